@@ -46,7 +46,9 @@ std::filesystem::path OutputParent(const std::string& folder, std::ostream& out)
   const std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return path;
-  if (std::filesystem::exists(path, error)) throw std::runtime_error("the output folder " + path.string() + " is a file");
+  if (std::filesystem::exists(path, error)) {
+    throw std::runtime_error("the output folder " + path.string() + " is a file");
+  }
   const std::filesystem::path parent = path.has_filename() ? path.parent_path() : path.parent_path().parent_path();
   if (!std::filesystem::is_directory(parent, error)) {
     throw std::runtime_error("the output folder " + path.string() + " cannot be made: " + parent.string() +
@@ -76,6 +78,10 @@ int RunBuild2D(const Build2DOptions& options, std::ostream& out, std::ostream& e
   HRUtility::Build2DBatch batch(options.mode, CollectSectionHandles(db.handle), CollectPlanHandles(db.handle));
   if (!outputParent.empty()) batch.SetOutputParent(outputParent.string());
   batch.AllowOwnFilesAnywhere(options.ownFilesAnywhere);
+  batch.OnSaveNotes([] {
+    const wb::Output2DState& host = wb::Workbench::Get().Output2D();
+    return HRUtility::Build2DBatch::SaveNotes{host.failure, host.warnings};
+  });
   // What writes killed in an earlier run left behind goes before this run writes anything.
   wb::draft::RemoveStaleSheetTemporaries((outputParent.empty() ? drawingPath.parent_path() : outputParent) / "2D_");
   batch.OnProgress([&](const HRUtility::BuildProgress& progress) { ShowProgress(progress, options.progressBar, out); });
@@ -91,7 +97,9 @@ int RunBuild2D(const Build2DOptions& options, std::ostream& out, std::ostream& e
   for (const HRUtility::BuildStep& step : result.steps) {
     out << "  " << step.view << ": " << step.file << ".dxf, .svg (" << OutcomeText(step.outcome)
         << (step.reason.empty() ? "" : ": " + step.reason) << ")\n";
-    for (const std::string& warning : step.warnings) errors << "pandex: warning: " << step.view << ": " << warning << '\n';
+    for (const std::string& warning : step.warnings) {
+      errors << "pandex: warning: " << step.view << ": " << warning << '\n';
+    }
   }
   return result.AllSaved() ? 0 : 1;
 }

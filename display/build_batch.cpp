@@ -108,6 +108,12 @@ void Build2DBatch::Generate(const HRCamera& camera, std::string view, std::strin
              camera.GetLineMerge(), camera.GetPreserveDimensions(), camera.GetPreserveText(),
              camera.GetPreserveWalls(), camera.GetPreserveLayer(), camera.GetPreserveLayerIndex());
   step.outcome = saved ? BuildStep::Outcome::Saved : BuildStep::Outcome::Failed;
+  if (notes_) {
+    SaveNotes notes = notes_();
+    if (!saved) step.reason = std::move(notes.failure);
+    step.warnings.insert(step.warnings.end(), notes.warnings.begin(), notes.warnings.end());
+  }
+  if (!saved && step.reason.empty()) step.reason = "the host could not make the 2D drawing";
   if (saved) ++position_;
   Report(step);
 }

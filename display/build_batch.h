@@ -52,6 +52,13 @@ class Build2DBatch {
   void SetOutputParent(std::string folder) { outputParent_ = std::move(folder); }
   // Lets cameras' own 2D file names lead anywhere (see OwnOutputFile).
   void AllowOwnFilesAnywhere(bool allow) { ownFilesAnywhere_ = allow; }
+  // What the program running the host can tell of a save beyond its success: why it failed,
+  // and what the user should know although it did not. The host interface has no call for it.
+  struct SaveNotes {
+    std::string failure;
+    std::vector<std::string> warnings;
+  };
+  void OnSaveNotes(std::function<SaveNotes()> notes) { notes_ = std::move(notes); }
   // Views ticked for 2D in this mode.
   std::int32_t Count() const;
   BuildResult Run();
@@ -70,6 +77,7 @@ class Build2DBatch {
   std::vector<host::EntityHandle> sections_;
   std::vector<host::EntityHandle> plans_;
   std::function<void(const BuildProgress&)> progress_;
+  std::function<SaveNotes()> notes_;
   void Report(const BuildStep& step);
 
   std::string outputParent_;

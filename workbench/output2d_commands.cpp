@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #include "shell/host/argument_blocks.h"
@@ -40,11 +42,44 @@ draft::GenerateOptions OptionsForView(bool hideHiddenLines) {
   return options;
 }
 
-draft::Sheet ModelOfView(bool hideHiddenLines) {
-  draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), OptionsForView(hideHiddenLines));
+// Records why a step failed; the first reason is the one that explains the view.
+host::Status Fail(const std::string& why) {
+  if (State().failure.empty()) State().failure = why;
+  return 0;
+}
+
+std::string SkippedWarning(std::vector<host::EntityHandle> skipped) {
+  std::ranges::sort(skipped);
+  skipped.erase(std::unique(skipped.begin(), skipped.end()), skipped.end());
+  constexpr std::size_t kNamed = 5;
+  std::string handles;
+  for (std::size_t i = 0; i < std::min(skipped.size(), kNamed); ++i) {
+    handles += (i == 0 ? "" : ", ") + std::to_string(skipped[i]);
+  }
+  if (skipped.size() > kNamed) handles += ", ...";
+  return std::to_string(skipped.size()) + (skipped.size() == 1 ? " entity" : " entities") +
+         " not drawn, in whole or in part: coordinates that are not numbers or lie beyond 1e12 (entity " + handles +
+         ")";
+}
+
+// The 2D model of the view on screen, or nothing when it cannot be made (the failure says why).
+// Each view's save begins with its model, so the notes of the view before are cleared here.
+std::optional<draft::Sheet> ModelOfView(bool hideHiddenLines) {
+  State().failure.clear();
+  State().warnings.clear();
   const Drawing& drawing = Workbench::Get().CurrentDrawing();
-  for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
-  return sheet;
+  draft::GenerationNotes notes;
+  try {
+    draft::Sheet sheet = draft::GenerateSheet(drawing, OptionsForView(hideHiddenLines), &notes);
+    for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
+    if (!notes.skipped.empty()) State().warnings.push_back(SkippedWarning(std::move(notes.skipped)));
+    return sheet;
+  } catch (const draft::GenerationLimitError& error) {
+    Fail(error.what());
+  } catch (const std::bad_alloc&) {
+    Fail("the 2D drawing of the view does not fit in memory");
+  }
+  return std::nullopt;
 }
 
 // The entity flags are the host's hidden bit; blanking for the generation uses it and
@@ -70,12 +105,12 @@ bool OverwriteTarget() {
 
 host::Status Create2DModel() {
   State().model = ModelOfView(false);
-  return host::kOk;
+  return State().model ? host::kOk : 0;
 }
 
 host::Status HiddenLines() {
   State().hiddenLineModel = ModelOfView(true);
-  return host::kOk;
+  return State().hiddenLineModel ? host::kOk : 0;
 }
 
 host::Status CopyHiddenLineModel() {
@@ -92,7 +127,7 @@ host::Status SelectionExists() {
 
 host::Status AddSource() {
   Output2DState& state = State();
-  if (!state.model) return 0;
+  if (!state.model) return Fail("no 2D model of the view was made");
   state.sources.push_back(std::move(*state.model));
   state.model.reset();
   state.sourceTarget = LongName(kSourceKind);
@@ -105,7 +140,8 @@ host::Status MergeSources() {
   Output2DState& state = State();
   std::vector<draft::Sheet> sources = std::move(state.sources);
   state.sources.clear();
-  if (sources.empty() || state.sourceTarget.empty()) return 0;
+  if (sources.empty()) return Fail("no 2D model of the view was made");
+  if (state.sourceTarget.empty()) return Fail("no file was named for the 2D drawing");
   const bool replace = OverwriteTarget();
   state.lastMergeReplaced = replace;
   state.lastMerge.reset();
@@ -113,11 +149,11 @@ host::Status MergeSources() {
     Output2DState::Merge merge{state.sourceTarget, std::move(sources.front()), std::nullopt};
     for (std::size_t i = 1; i < sources.size(); ++i) merge.added = draft::MergeSheets(merge.added, sources[i]);
     // An empty drawing is what a view that failed to come out looks like; it is never saved.
-    if (merge.added.strokes.empty() && merge.added.labels.empty()) return 0;
+    if (merge.added.strokes.empty() && merge.added.labels.empty()) return Fail("nothing of the drawing is in the view");
     draft::WriteSheetFiles(merge.added, merge.target, replace, &merge.before);
     state.lastMerge = std::move(merge);
-  } catch (const std::exception&) {
-    return 0;  // the old files stay as they were
+  } catch (const std::exception& error) {
+    return Fail(error.what());  // the old files stay as they were
   }
   ++state.mergesWritten;
   return host::kOk;
@@ -145,9 +181,13 @@ host::Status AutoClip() {
       draft::ClipToWindow(sheet, box);
     }
     // A window beside the drawing would leave an empty file; the drawing stays unclipped.
-    if (sheet.strokes.empty() && sheet.labels.empty()) return 0;
+    if (sheet.strokes.empty() && sheet.labels.empty()) {
+      State().warnings.emplace_back("nothing lies inside the view's window; the drawing is not clipped");
+      return 0;
+    }
     draft::WriteSheetFiles(sheet, target, true);
-  } catch (const std::exception&) {
+  } catch (const std::exception& problem) {
+    State().warnings.push_back(std::string("the drawing could not be clipped: ") + problem.what());
     return 0;
   }
   return host::kOk;
@@ -216,8 +256,13 @@ host::Status CleanLines() {
   const double tolerance = globr[kToleranceSlot] > 0.0F ? globr[kToleranceSlot] : 0.01;
   state.lastCleanupCode = code;
   state.lastCleanupTolerance = tolerance;
-  if ((code & 1) != 0) draft::RemoveCoincidentStrokes(*state.model, tolerance);
-  if ((code & 2) != 0) draft::MergeCollinearStrokes(*state.model, tolerance);
+  try {
+    if ((code & 1) != 0) draft::RemoveCoincidentStrokes(*state.model, tolerance);
+    if ((code & 2) != 0) draft::MergeCollinearStrokes(*state.model, tolerance);
+  } catch (const std::bad_alloc&) {
+    state.model.reset();  // half cleaned up is no drawing to save
+    return Fail("cleaning up the lines of the view does not fit in memory");
+  }
   return host::kOk;
 }
 

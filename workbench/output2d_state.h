@@ -41,6 +41,10 @@ struct Output2DState {
   int lastCleanupCode = -1;
   double lastCleanupTolerance = 0.0;
   std::optional<bool> lastMergeReplaced;
+  // What the user should hear of the view being made: why it failed (empty while nothing has)
+  // and what was left out or not done although it did not fail. Cleared when its model is begun.
+  std::string failure;
+  std::vector<std::string> warnings;
 
   // Back to a host that has made no 2D drawing; keeps the special folder.
   void Reset();

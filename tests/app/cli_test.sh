@@ -90,6 +90,11 @@ for pair in 1 2 3 4 5 6 7 8; do
 done
 added_cameras() { "$pandex" info "$1" | grep -cE '^  \[x\] [PQ][1-8] '; }
 check concurrent-edits-keep-both 0 '^16$' -- added_cameras "$work/busy.pdx"
+# Blocks placed inside blocks, several times over at each level: refused with the reason, quickly.
+mkdir "$work/hostile" && cp "$(dirname "$0")/hostile/dag_8_7.pdx" "$work/hostile/"
+check nested-blocks-refused 1 \
+  'Site plan: .*\(failed: the view places more than 100000 blocks, counting blocks placed inside placed blocks; it stopped at block entity [0-9]+\)' \
+  -- "$pandex" build-2d "$work/hostile/dag_8_7.pdx"
 mkdir "$work/blocked" && cp "$work/views.pdx" "$work/blocked/views.pdx" && : >"$work/blocked/2D_"
 check build-2d-no-folder 1 '^pandex: Cannot create 2D folder\. \(.*/blocked/2D_\)' -- \
   "$pandex" build-2d "$work/blocked/views.pdx"

@@ -30,6 +30,8 @@ class BuildBatchTest : public Output2DTest {
   BuildResult Run(BuildMode mode) {
     const host::DatabaseHandle database = Bench().Current();
     HRUtility::Build2DBatch batch(mode, CollectSectionHandles(database), CollectPlanHandles(database));
+    // What the host knows of each save, as the command line asks for it.
+    batch.OnSaveNotes([] { return HRUtility::Build2DBatch::SaveNotes{HostState().failure, HostState().warnings}; });
     batch.OnProgress([this](const HRUtility::BuildProgress& progress) {
       reports_.push_back(progress.status + " at " + std::to_string(progress.position) + " of " +
                          std::to_string(progress.upper) + ": " + progress.step->view);
@@ -222,6 +224,47 @@ TEST_F(BuildBatchTest, ViewsWhoseFilesWouldCollideWriteDistinctFilesWithAWarning
   const std::size_t one = strokes("house_a_b");
   ASSERT_GT(one, 0U);
   for (const std::string& file : files) EXPECT_EQ(strokes(file), file == "house_Plain" ? 2 * one : one) << file;
+}
+
+TEST_F(BuildBatchTest, EveryFailedViewSaysWhyAndWarningsReachTheResult) {
+  AddCube();
+  const host::EntityHandle stray = draft_test::AddLine(Drawing(), {0, 0, 0}, {0, 0, 3e15F}).handle;
+  AddCamera("Saved", kFront);
+  AddCamera("Away", {{0.5F, -10.0F, 0.5F}, {0.5F, -20.0F, 0.5F}, true});
+  AddCamera("Folder", kFront);
+  AddCamera("Unreadable", kFront, true, (Folder() / "old").string());
+  std::filesystem::create_directories(OutputFolder() / "house_Folder.dxf");
+  drawing_file_samples::WriteBytes(Folder() / "old.dxf", {'o', 'l', 'd'});
+
+  const BuildResult result = Run(BuildMode::Cameras);
+  EXPECT_EQ(Each(result, &BuildStep::outcome),
+            (std::vector{Outcome::Saved, Outcome::Failed, Outcome::Failed, Outcome::Failed}));
+  EXPECT_EQ(Each(result, &BuildStep::reason),
+            (Strings{"", "nothing of the drawing is in the view",
+                     "cannot merge into " + (OutputFolder() / "house_Folder.dxf").string() +
+                         ": cannot be read: Is a directory",
+                     "cannot merge into " + (Folder() / "old.dxf").string() +
+                         ", line 1: expected a group code, found \"old\""}));
+  EXPECT_EQ(result.steps[0].warnings,
+            Strings{"1 entity not drawn, in whole or in part: coordinates that are not numbers or lie beyond 1e12 "
+                    "(entity " + std::to_string(stray) + ")"});
+
+  // A block placing itself six times, 6^7 placements at the deepest nesting followed: every
+  // view fails, naming the block.
+  const host::EntityHandle block = Drawing().Add(host::kTypeBlock).handle;
+  Drawing().Find(block)->name = "tree";
+  for (int i = 0; i < 7; ++i) {
+    host::PlacedBlockRecord record{};
+    record.placement[0] = record.placement[5] = record.placement[10] = record.placement[15] = 1.0;
+    record.block = block;
+    wb::Entity& placed = Drawing().Add(host::kTypePlacedBlock);
+    wb::WriteRecord(placed, record);
+    if (i > 0) Drawing().Find(block)->members.push_back(placed.handle);  // the first places it in the drawing
+  }
+  const BuildResult limited = Run(BuildMode::Cameras);
+  EXPECT_EQ(limited.steps[0].reason,
+            "the view places more than 100000 blocks, counting blocks placed inside placed blocks; it stopped at "
+            "block \"tree\" (entity " + std::to_string(block) + ")");
 }
 
 TEST_F(BuildBatchTest, PlanPassHandsTheNameOverInTheCharacterBlockAndNeverPastIt) {

@@ -54,8 +54,8 @@ Point2 PointAt(const ScreenEdge& edge, double t) {
 
 class SheetBuilder {
  public:
-  SheetBuilder(const Drawing& drawing, const GenerateOptions& options)
-      : drawing_(drawing), projection_(options.view), hide_(options.hideHiddenLines) {
+  SheetBuilder(const Drawing& drawing, const GenerateOptions& options, GenerationNotes* notes)
+      : drawing_(drawing), projection_(options.view), hide_(options.hideHiddenLines), notes_(notes) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
     }
@@ -112,24 +112,46 @@ class SheetBuilder {
     return combined;
   }
 
+  // One stray entity far away would stretch every tolerance of the view and every extent of the
+  // sheet; it is left out, and the user hears of it.
+  bool Sane(Vec3 point, const Entity& entity) {
+    if (IsFinite(point) && MaxAbs(point) <= kMaxModelCoordinate) return true;
+    Note(entity);
+    return false;
+  }
+  void Note(const Entity& entity) {
+    if (notes_ != nullptr && (notes_->skipped.empty() || notes_->skipped.back() != entity.handle)) {
+      notes_->skipped.push_back(entity.handle);
+    }
+  }
+
   void AddEntity(const Entity& entity, const Placement& placement, int nesting) {
     if (entity.Type() == host::kTypeSolid) {
       auto mesh = ReadSolidMesh(entity);
       if (!mesh) return;
-      if (nesting > 0) {
-        for (host::Point3f& point : mesh->vertices) {
-          const Vec3 placed = Place(placement, Widen(point));
-          point = {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.z)};
-        }
+      for (host::Point3f& point : mesh->vertices) {
+        const Vec3 placed = Place(placement, Widen(point));
+        // The faces at a corner that is no number are left out by the mesh itself; the rest of
+        // the solid is still drawn.
+        if (!IsFinite(placed)) Note(entity);
+        if (IsFinite(placed) && !Sane(placed, entity)) return;
+        point = {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.z)};
       }
       AddSolid(Weld(*mesh), EntityStyle(entity));
     } else if (entity.Type() == host::kTypeLine && entity.FindAttribute("tb=") == nullptr) {
       const auto line = ReadRecord<host::LineRecord>(entity);
-      AddLine({Place(placement, Widen(line.start)), Place(placement, Widen(line.end))}, EntityStyle(entity));
+      const Segment3 placed{Place(placement, Widen(line.start)), Place(placement, Widen(line.end))};
+      if (Sane(placed.a, entity) && Sane(placed.b, entity)) AddLine(placed, EntityStyle(entity));
     } else if (entity.Type() == host::kTypePlacedBlock && nesting < kMaxNesting) {
       const auto placed = ReadRecord<host::PlacedBlockRecord>(entity);
       const Entity* block = drawing_.Find(placed.block);
       if (block == nullptr || block->Type() != host::kTypeBlock) return;
+      if (++placedBlocks_ > kMaxPlacedBlocksPerView) {
+        const std::string handle = "entity " + std::to_string(block->handle);
+        throw GenerationLimitError("the view places more than " + std::to_string(kMaxPlacedBlocksPerView) +
+                                   " blocks, counting blocks placed inside placed blocks; it stopped at block " +
+                                   (block->name.empty() ? handle : '"' + block->name + "\" (" + handle + ")"));
+      }
       const Placement inner = Combine(placed.placement, placement);
       for (const host::EntityHandle handle : block->members) {
         const Entity* part = drawing_.Find(handle);
@@ -245,6 +267,8 @@ class SheetBuilder {
   const Drawing& drawing_;
   Projection projection_;
   bool hide_;
+  GenerationNotes* notes_;
+  std::size_t placedBlocks_ = 0;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
   std::uint32_t solidCount_ = 0;
@@ -256,8 +280,8 @@ class SheetBuilder {
 
 }  // namespace
 
-Sheet GenerateSheet(const Drawing& drawing, const GenerateOptions& options) {
-  return SheetBuilder(drawing, options).Build();
+Sheet GenerateSheet(const Drawing& drawing, const GenerateOptions& options, GenerationNotes* notes) {
+  return SheetBuilder(drawing, options, notes).Build();
 }
 
 }  // namespace wb::draft

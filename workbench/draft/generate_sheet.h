@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "workbench/draft/cut_planes.h"
 #include "workbench/draft/projection.h"
@@ -17,11 +19,34 @@ struct GenerateOptions {
   std::optional<PlanCut> plan;
 };
 
+// Placed blocks expanded for one view at most, blocks placed inside placed blocks included:
+// blocks that place each other several times over multiply with every level of nesting.
+constexpr std::size_t kMaxPlacedBlocksPerView = 100000;
+
+// Model coordinates beyond this are no part of a building; an entity that has one is left out.
+constexpr double kMaxModelCoordinate = 1.0e12;
+
+// A view that would expand more placed blocks than kMaxPlacedBlocksPerView; the message names the
+// block it stopped at.
+class GenerationLimitError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a generation left out, for the user to hear of.
+struct GenerationNotes {
+  // Entities with a coordinate that is not a number or lies beyond kMaxModelCoordinate (where
+  // their blocks place them), in the order met: left out, or for a solid with corners that are
+  // no numbers, the faces at those corners.
+  std::vector<host::EntityHandle> skipped;
+};
+
 // Draws every shown entity (not hidden, on a layer that is on): the edges of solids and the
 // lines that are not texts, each on its entity's layer and in its colour (colour 0, which no
 // stroke can carry, draws in 7). Cuts drop what they cut away and draw their section faces;
 // with hidden lines removed, only what no solid face or section face covers is drawn.
-// Strokes are in view coordinates (see Projection).
-Sheet GenerateSheet(const Drawing& drawing, const GenerateOptions& options);
+// Strokes are in view coordinates (see Projection). Entities with absurd coordinates are left
+// out and, when notes are asked for, named there. Throws GenerationLimitError.
+Sheet GenerateSheet(const Drawing& drawing, const GenerateOptions& options, GenerationNotes* notes = nullptr);
 
 }  // namespace wb::draft
