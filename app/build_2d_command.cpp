@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/counted.h"
 #include "app/drawing_access.h"
 #include "app/plugin_session.h"
 #include "resources/string_table.h"
@@ -93,7 +94,12 @@ int RunBuild2D(const Build2DOptions& options, std::ostream& out, std::ostream& e
            << ")\n";
     return 1;
   }
-  out << result.Saved() << " of " << result.total << " views saved to " << result.folder << '\n';
+  if (result.total == 0) {
+    out << "No views are ticked for 2D" << (options.mode == HRUtility::BuildMode::All ? "" : " in this mode")
+        << "; tick them with: pandex tick DRAWING VIEW... (names as pandex info lists them)\n";
+    return 0;
+  }
+  out << result.Saved() << " of " << Counted(result.total, "view", "views") << " saved to " << result.folder << '\n';
   for (const HRUtility::BuildStep& step : result.steps) {
     out << "  " << step.view << ": " << step.file << ".dxf, .svg (" << OutcomeText(step.outcome)
         << (step.reason.empty() ? "" : ": " + step.reason) << ")\n";

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "app/counted.h"
+
 namespace app {
 
 std::string EntityTypeName(const wb::Entity& entity) {
@@ -47,13 +49,13 @@ void PrintSummary(const DrawingSummary& summary, std::ostream& out) {
   if (summary.hiddenEntities > 0) out << " (" << summary.hiddenEntities << " hidden)";
   out << '\n';
   for (const auto& [type, count] : summary.entitiesByType) out << "  " << type << ": " << count << '\n';
-  out << "Attribute records: " << summary.attributeRecords << " holding " << summary.attributes
-      << " attributes\n";
+  out << "Attribute records: " << summary.attributeRecords << " holding "
+      << Counted(static_cast<long long>(summary.attributes), "attribute", "attributes") << '\n';
   for (const auto& [marker, count] : summary.classMarkers) out << "  @Class=" << marker << ": " << count << '\n';
   out << "Layers in use: " << summary.layers.size() << " of " << wb::kLayerCount << '\n';
   for (const LayerUse& layer : summary.layers) {
-    out << "  " << layer.index + 1 << " " << layer.name << ": " << layer.entities << " entities"
-        << (layer.on ? "" : ", off") << '\n';
+    out << "  " << layer.index + 1 << " " << layer.name << ": "
+        << Counted(static_cast<long long>(layer.entities), "entity", "entities") << (layer.on ? "" : ", off") << '\n';
   }
 }
 

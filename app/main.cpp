@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/argument_checks.h"
 #include "app/build_2d_command.h"
+#include "app/counted.h"
 #include "app/drawing_access.h"
 #include "app/drawing_summary.h"
 #include "app/plugin_session.h"
@@ -29,71 +31,66 @@ wb::Drawing LoadOrSample(const std::string& path) {
 
 }  // namespace
 
-// An empty name given on purpose is a mistake, not a wish for the default.
-const CLI::Validator kNamed(
-    [](const std::string& value) { return value.empty() ? std::string("an empty name is no file or folder") : std::string(); },
-    "", "named");
-
 int main(int argc, char** argv) {
   CLI::App app{"Pandex: cameras, sections, plans and selection sets kept in a drawing, and 2D drawings made from them."};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "pandex " PANDEX_VERSION);
 
   app::Build2DOptions build;
   std::string modeName = "all";
   CLI::App* build2d = app.add_subcommand("build-2d", "Make a 2D drawing (DXF with an SVG preview) of every view ticked for 2D");
-  build2d->add_option("DRAWING", build.drawing, "Drawing file (default: the built-in sample house)")->check(kNamed);
+  build2d->add_option("DRAWING", build.drawing, "Drawing file (default: the built-in sample house)")->check(app::NonEmptyName());
   build2d->add_option("--mode", modeName, "Which views: all, cameras, sections or plans")
       ->check(CLI::IsMember({"all", "cameras", "sections", "plans"}));
   build2d->add_option("--output-dir", build.outputDir,
                       "The folder that receives the 2D_ folder (default: the drawing's folder; for the built-in "
                       "sample, the current folder). Only its last part is made when missing")
-      ->check(kNamed);
+      ->check(app::NonEmptyName());
   build2d->add_flag("--allow-outside-2d-folder", build.ownFilesAnywhere,
                     "Let cameras' own 2D file names lead out of the drawing's folder or hold control characters");
 
   std::string infoPath;
   CLI::App* info = app.add_subcommand(
       "info", "Show what a drawing holds: entities by type, attribute records, layers, cameras, sections, plans and selection sets");
-  info->add_option("DRAWING", infoPath, "Drawing file (default: the built-in sample drawing)")->check(kNamed);
+  info->add_option("DRAWING", infoPath, "Drawing file (default: the built-in sample drawing)")->check(app::NonEmptyName());
 
   std::string samplePath;
   bool force = false;
   CLI::App* sample = app.add_subcommand("sample", "Write the built-in sample drawing to a file");
-  sample->add_option("OUTPUT", samplePath, "Drawing file to write")->required()->check(kNamed);
+  sample->add_option("OUTPUT", samplePath, "Drawing file to write")->required()->check(app::NonEmptyName());
   sample->add_flag("--force", force, "Replace the file when it exists (the old one is kept as OUTPUT.bak)");
 
   std::string tickPath;
   std::vector<std::string> tickViews;
   CLI::App* tick = app.add_subcommand("tick", "Tick views for 2D: a camera's name, or OWNER/CAMERA for a section's or plan's camera");
-  tick->add_option("DRAWING", tickPath, "Drawing file, saved back")->required()->check(kNamed);
+  tick->add_option("DRAWING", tickPath, "Drawing file, saved back")->required()->check(app::NonEmptyName());
   tick->add_option("VIEW", tickViews, "Views to tick")->required();
   CLI::App* untick = app.add_subcommand("untick", "Untick views for 2D (named as for tick)");
-  untick->add_option("DRAWING", tickPath, "Drawing file, saved back")->required()->check(kNamed);
+  untick->add_option("DRAWING", tickPath, "Drawing file, saved back")->required()->check(app::NonEmptyName());
   untick->add_option("VIEW", tickViews, "Views to untick")->required();
 
   std::string cameraPath;
   app::NewCamera camera;
-  std::vector<float> eye;
-  std::vector<float> target;
   bool noTick = false;
-  CLI::App* addCamera = app.add_subcommand("add-camera", "Add a general camera from an eye point and a target point");
-  addCamera->add_option("DRAWING", cameraPath, "Drawing file, saved back")->required()->check(kNamed);
+  CLI::App* addCamera = app.add_subcommand(
+      "add-camera", "Add a general camera from an eye point and a target point (a name starting with '-' goes after --)");
+  addCamera->add_option("DRAWING", cameraPath, "Drawing file, saved back")->required()->check(app::NonEmptyName());
   addCamera->add_option("NAME", camera.name, "Camera name")->required();
-  addCamera->add_option("--eye", eye, "Eye point x y z")->expected(3)->required();
-  addCamera->add_option("--target", target, "Target point x y z")->expected(3)->required();
+  addCamera->add_option("--eye", camera.eye, "Eye point x y z")->required()->check(app::Number());
+  addCamera->add_option("--target", camera.target, "Target point x y z")->required()->check(app::Number());
   addCamera->add_flag("--perspective", camera.perspective, "Perspective projection (default: parallel)");
   addCamera->add_flag("--2d", camera.flat, "A 2D view (default: 3D)");
-  addCamera->add_option("--display-mode", camera.displayMode, "Display mode 0 (Geometric) to 10 (Render)")
+  addCamera->add_option("--display-mode", camera.displayMode, "Display mode 0 (Geometric) to 10 (Render); default 2 (Hiddenline)")
       ->check(CLI::Range(0, 10));
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::Success& done) {  // --help
+  } catch (const CLI::Success& done) {  // --help, --version
     return app.exit(done);
   } catch (const CLI::ParseError& error) {
     // Like every other error: one line, then the exit code shells use for a misused command.
-    std::cerr << "pandex: " << error.what() << " (see pandex --help)\n";
+    std::cerr << "pandex: " << app::ParseErrorLine(app, error, argc, argv) << '\n';
     return 2;
   }
 
@@ -121,10 +118,9 @@ int main(int argc, char** argv) {
     } else if (*tick || *untick) {
       const bool ticking = tick->parsed();
       app::EditDrawing(tickPath, [&] { app::SetTicks(tickViews, ticking); });
-      std::cout << (ticking ? "Ticked " : "Unticked ") << tickViews.size() << " views in " << tickPath << '\n';
+      std::cout << (ticking ? "Ticked " : "Unticked ")
+                << app::Counted(static_cast<long long>(tickViews.size()), "view", "views") << " in " << tickPath << '\n';
     } else if (*addCamera) {
-      std::copy(eye.begin(), eye.end(), camera.eye.begin());
-      std::copy(target.begin(), target.end(), camera.target.begin());
       camera.tick = !noTick;
       app::EditDrawing(cameraPath, [&] { app::AddCamera(camera); });
       std::cout << "Added camera \"" << camera.name << "\" to " << cameraPath << '\n';

@@ -12,6 +12,7 @@
 #include "views/hr_plane.h"
 #include "views/hr_section.h"
 #include "views/view_collection.h"
+#include "workbench/draft/generate_sheet.h"
 
 namespace app {
 namespace {
@@ -70,6 +71,11 @@ bool Finite(const std::array<float, 3>& point) {
   return std::all_of(point.begin(), point.end(), [](float value) { return std::isfinite(value); });
 }
 
+bool Near(const std::array<float, 3>& point) {
+  return std::all_of(point.begin(), point.end(),
+                     [](float value) { return std::fabs(value) <= wb::draft::kMaxModelCoordinate; });
+}
+
 }  // namespace
 
 void SetTicks(const std::vector<std::string>& views, bool tick) {
@@ -86,6 +92,9 @@ void SetTicks(const std::vector<std::string>& views, bool tick) {
 std::int32_t AddCamera(const NewCamera& camera) {
   if (camera.name.empty()) throw std::runtime_error("a camera needs a name");
   if (!Finite(camera.eye) || !Finite(camera.target)) throw std::runtime_error("the eye and the target must be numbers");
+  if (!Near(camera.eye) || !Near(camera.target)) {
+    throw std::runtime_error("the eye and the target must lie within 1e12 of the origin");
+  }
   // Without a direction there is no view to look along.
   if (camera.eye == camera.target) throw std::runtime_error("the eye and the target must differ");
   SetDatabase(db.handle);

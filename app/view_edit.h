@@ -22,14 +22,14 @@ struct NewCamera {
   std::array<float, 3> target{};
   bool perspective = false;
   bool flat = false;             // a 2D view
-  std::int16_t displayMode = 0;  // 0 Geometric .. 10 Render
+  std::int16_t displayMode = 2;  // 0 Geometric .. 10 Render; Hiddenline, the useful one for 2D
   std::array<double, 4> window{-10.0, -10.0, 10.0, 10.0};
   bool tick = true;
 };
 
 // Adds a general camera to the drawing open in the workbench; answers its index. Throws
-// std::runtime_error for an empty name, an eye or target that is not finite, or an eye on the
-// target.
+// std::runtime_error for an empty name, an eye or target that is not a number or lies beyond
+// 1e12 (no view of a building is taken from there), or an eye on the target.
 std::int32_t AddCamera(const NewCamera& camera);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // read through the plug-in running in the workbench.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,6 +18,8 @@ struct CameraLine {
   bool for2D = false;
   std::int16_t displayMode = 0;
   std::int16_t viewMode = 0;
+  std::array<float, 3> eye{};
+  std::array<float, 3> target{};
 };
 
 struct OwnerLine {  // a section or a plan
@@ -35,6 +38,7 @@ struct SelectionLine {
 };
 
 struct ViewsSummary {
+  std::string unit;  // the drawing unit's symbol: "m", "cm", "mm"
   std::vector<CameraLine> cameras;
   std::vector<OwnerLine> sections;
   std::vector<OwnerLine> plans;

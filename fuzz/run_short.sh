@@ -1,18 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset and runs the drawing-file fuzzer for about a minute (FUZZ_SECONDS), from
-# a seed corpus of real drawing files it writes first. Exits non-zero when the fuzzer finds a
-# crash, a sanitizer report or a hang; the input that did it is left in build/fuzz/drawing_file/.
+# Builds the fuzz preset and runs each fuzzer for FUZZ_SECONDS (30 unless set), one after the
+# other: the drawing-file opener and the DXF reader of merges. Exits non-zero on a finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset fuzz
-cmake --build --preset fuzz --target drawing_file_fuzzer drawing_file_seeds
-
-work=build/fuzz/drawing_file
-rm -rf "$work/seeds"
-mkdir -p "$work/seeds" "$work/corpus" "$work/findings"
-build/fuzz/fuzz/drawing_file_seeds "$work/seeds"
-
-# Every accepted input is saved again, with its syncs; memory-backed files keep that quick.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-build/fuzz/fuzz/drawing_file_fuzzer -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus" "$work/seeds"
+cmake --build --preset fuzz --target drawing_file_fuzzer drawing_file_seeds dxf_reader_fuzzer dxf_reader_seeds
+for target in drawing_file dxf_reader; do
+  fuzz/fuzz_target.sh "$target" "${FUZZ_SECONDS:-30}"
+done

@@ -12,9 +12,10 @@ constexpr float kCentimetreToDisplay = 0.01F;
 constexpr float kMetreToDisplay = 0.001F;
 constexpr float kCentimetreFromDisplay = 100.0F;
 constexpr float kMetreFromDisplay = 1000.0F;
-// A double carries at most this many meaningful decimals; the host's setting is clamped to it
-// so a damaged setting cannot make an unbounded or negative precision.
-constexpr int kMaxDecimals = 17;
+// The host's precision setting is honoured as it asks. Only a setting no one means is bounded,
+// so that a damaged one cannot ask for gigabytes of digits: a float's exact value has at most
+// 149 decimals, and past those every decimal is 0.
+constexpr int kMaxDecimals = 1000;
 
 signed char UnitLetter() { return static_cast<signed char>(globc[94]); }
 

@@ -17,6 +17,7 @@ check() {  # check NAME EXPECTED_EXIT PATTERN -- COMMAND...
   fi
 }
 check help 0 'info' -- "$pandex" --help
+check version 0 '^pandex [0-9]+\.[0-9]+\.[0-9]+$' -- "$pandex" --version
 check info-help 0 'DRAWING' -- "$pandex" info --help
 check sample-help 0 'OUTPUT' -- "$pandex" sample --help
 check no-command 2 '^pandex: .*subcommand.*\(see pandex --help\)$' -- "$pandex"
@@ -41,9 +42,13 @@ check build-2d-progress 0 '^File 6 of 6: Ground floor_Default' -- "$pandex" buil
 check untick 0 'Unticked 2 views' -- "$pandex" untick "$work/views.pdx" "Street perspective" "A/Default"
 check build-2d-unticked 0 '^4 of 4 views saved' -- "$pandex" build-2d "$work/views.pdx"
 check build-2d-no-unticked-file 0 '^absent$' -- absent "$work/2D_/views_Street perspective.dxf"
-check tick 0 'Ticked 1 views' -- "$pandex" tick "$work/views.pdx" "A/Default"
+check tick 0 'Ticked 1 view in' -- "$pandex" tick "$work/views.pdx" "A/Default"
 check build-2d-sections 0 '^2 of 2 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode sections
 check add-camera 0 'Added camera "North"' -- "$pandex" add-camera "$work/views.pdx" North --eye 5 30 5 --target 5 4 2
+check info-camera 0 '^  \[x\] North \(3D parallel, Hiddenline, entity [0-9]+\)$' -- "$pandex" info "$work/views.pdx"
+check info-eye-target 0 '^      eye \(5, 30, 5\) m, target \(5, 4, 2\) m$' -- "$pandex" info "$work/views.pdx"
+check info-units 0 '^Units: m$' -- "$pandex" info "$work/views.pdx"
+check info-plural 0 '^  \[.\] A \(entity [0-9]+\), 1 camera$' -- "$pandex" info "$work/views.pdx"
 check build-2d-cameras 0 'North: .*/2D_/views_North\.dxf, \.svg \(saved\)' -- \
   "$pandex" build-2d "$work/views.pdx" --mode cameras
 check add-camera-unticked 0 'Added camera' -- \
@@ -55,6 +60,14 @@ check add-camera-no-direction 1 '^pandex: the eye and the target must differ' --
   "$pandex" add-camera "$work/views.pdx" Flat --eye 1 1 1 --target 1 1 1
 check add-camera-not-a-number 1 '^pandex: the eye and the target must be numbers' -- \
   "$pandex" add-camera "$work/views.pdx" Odd --eye nan 1 1 --target 1 1 1
+check add-camera-empty-eye 2 '^pandex: .*"" is not a number' -- \
+  "$pandex" add-camera "$work/views.pdx" Empty --eye "" 1 1 --target 1 1 1
+check add-camera-far-eye 1 '^pandex: the eye and the target must lie within 1e12' -- \
+  "$pandex" add-camera "$work/views.pdx" Far --eye 3e38 0 0 --target 0 0 0
+check add-camera-dash-name 2 "goes after --, with every option before it, as in: pandex add-camera \.\.\. -- -Dash$" -- \
+  "$pandex" add-camera "$work/views.pdx" -Dash --eye 1 2 3 --target 0 0 0
+check add-camera-dash-name-after 0 'Added camera "-Dash"' -- \
+  "$pandex" add-camera "$work/views.pdx" --eye 1 2 3 --target 0 0 0 --no-tick -- -Dash
 check add-camera-no-target 2 '^pandex: .*target is required' -- "$pandex" add-camera "$work/views.pdx" N --eye 1 2 3
 check build-2d-bad-mode 2 '^pandex: .*bogus not in' -- "$pandex" build-2d --mode bogus
 check build-2d-missing 1 '^pandex: .+none\.pdx' -- "$pandex" build-2d "$work/none.pdx"
@@ -91,10 +104,16 @@ done
 added_cameras() { "$pandex" info "$1" | grep -cE '^  \[x\] [PQ][1-8] '; }
 check concurrent-edits-keep-both 0 '^16$' -- added_cameras "$work/busy.pdx"
 # Blocks placed inside blocks, several times over at each level: refused with the reason, quickly.
-mkdir "$work/hostile" && cp "$(dirname "$0")/hostile/dag_8_7.pdx" "$work/hostile/"
+mkdir "$work/hostile" && cp "$(dirname "$0")/../hostile/dag_8_7.pdx" "$work/hostile/"
 check nested-blocks-refused 1 \
   'Site plan: .*\(failed: the view places more than 100000 blocks, counting blocks placed inside placed blocks; it stopped at block entity [0-9]+\)' \
   -- "$pandex" build-2d "$work/hostile/dag_8_7.pdx"
+# Nothing ticked: said, with how to tick, and no failure.
+"$pandex" sample "$work/none-ticked.pdx" >/dev/null
+"$pandex" untick "$work/none-ticked.pdx" "Street perspective" Axonometric "Site plan" A/Default B/Default \
+  "Ground floor/Default" >/dev/null
+check nothing-ticked 0 '^No views are ticked for 2D; tick them with: pandex tick' -- \
+  "$pandex" build-2d "$work/none-ticked.pdx"
 mkdir "$work/blocked" && cp "$work/views.pdx" "$work/blocked/views.pdx" && : >"$work/blocked/2D_"
 check build-2d-no-folder 1 '^pandex: Cannot create 2D folder\. \(.*/blocked/2D_\)' -- \
   "$pandex" build-2d "$work/blocked/views.pdx"

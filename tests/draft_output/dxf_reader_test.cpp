@@ -96,6 +96,10 @@ TEST(DxfReader, WhatCannotBeTakenOverWholeIsRefusedWithItsPlace) {
       {"0\nSECTION\n2\nHEADER\n9\n$DWGCODEPAGE\n3\nANSI_1251\n0\nENDSEC\n0\nEOF\n", "code page \"ANSI_1251\""},
       {"0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nA\n0\nENDSEC\n0\nEOF\n", "table \"LAYER\" is not closed"},
       {"0\n" + std::string(kMaxDxfLineLength + 2, 'A') + "\n", "a line is longer than 65536 bytes"},
+      // A line of percent signs that is not a run of threes reads as itself, three times longer
+      // once written again: no merge could ever write the file back.
+      {Handwritten("0\nTEXT\n8\nA\n10\n0\n20\n0\n40\n1\n1\n" + std::string(65536, '%') + "\n"),
+       ": a TEXT longer than 65536 bytes once written back"},
   };
   for (const auto& [text, message] : cases) EXPECT_NE(Refusal(text).find(message), std::string::npos) << message;
   drawing_file_samples::ScratchFolder folder;

@@ -63,6 +63,19 @@ TEST_F(BlockTest, RemoveMemberTakesOnlyTheFirstOfTwoEqualHandles) {
   EXPECT_NE(Find(repeated.GetEntity()), nullptr);
 }
 
+TEST_F(BlockTest, MemberListsAsLongAsTheHostKeepsAreReadWhole) {
+  HRLine line;
+  ASSERT_EQ(line.Create(), 0);
+  const host::EntityHandle member = line.GetEntity();
+  Find(block_.GetEntity())->members.assign((std::size_t{1} << 20) + 3, member);
+  HRBlock read;
+  ASSERT_EQ(read.Read(block_.GetEntity()), 0);
+  EXPECT_EQ(read.GetMemberCount(), (1 << 20) + 3);
+  EXPECT_EQ(read.GetMember((1 << 20) + 2), member);
+  FailNext("get_whole_vector_of_block_members");
+  EXPECT_NE(read.Read(block_.GetEntity()), 0) << "a refused list is still refused";
+}
+
 TEST_F(BlockTest, DeleteAllMembersDeletesEachRecordsEveryRemovalAndGoesOnPastARefusal) {
   HRLine line;
   HRText text;

@@ -44,7 +44,14 @@ TEST_F(DisplayUnitsTest, DamagedPrecisionSettingsStayBounded) {
   globr[56] = std::numeric_limits<float>::quiet_NaN();
   EXPECT_EQ(FormatNumber(1.5F), "2");
   globr[56] = 1e30F;
-  EXPECT_EQ(FormatNumber(1.0F), "1.00000000000000000");
+  EXPECT_EQ(FormatNumber(1.0F), "1." + std::string(1000, '0'));
+}
+
+TEST_F(DisplayUnitsTest, MoreDecimalsThanADoubleHoldsAreShownAsAsked) {
+  globr[56] = 20.0F;
+  EXPECT_EQ(FormatNumber(0.1F), "0.10000000149011611938");
+  globr[56] = 25.0F;
+  EXPECT_EQ(FormatNumber(1.5F), "1.5000000000000000000000000");
 }
 
 }  // namespace

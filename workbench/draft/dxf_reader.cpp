@@ -11,6 +11,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -334,7 +335,16 @@ class SheetParser {
         hasHeight = true;
       }
       if (field.code == 50) label.angle = Number(field);
-      if (field.code == 1) label.text = DecodeDxfString(field.value, utf8_, true);
+      if (field.code == 1) {
+        label.text = DecodeDxfString(field.value, utf8_, true);
+        // What is read must be writable again, or no drawing could ever be merged into the file.
+        try {
+          EncodeDxfText(label.text);
+        } catch (const std::invalid_argument&) {
+          reader_.FailAt(field.line, "a TEXT longer than " + std::to_string(kMaxDxfLineLength) +
+                                         " bytes once written back");
+        }
+      }
     }
     if (!hasHeight || !(label.height > 0.0)) reader_.FailAt(entryLine_, "a TEXT without a positive height");
     label.color = ColorOf(common);
