@@ -4,11 +4,10 @@
 #include <charconv>
 
 #include "app/counted.h"
-#include "views/camera_settings.h"
-
 #include "model/current_database.h"
 #include "resources/string_table.h"
 #include "shell/host/argument_blocks.h"
+#include "views/camera_settings.h"
 #include "views/hr_camera_mgr.h"
 #include "views/hr_plane.h"
 #include "views/hr_section.h"

@@ -72,14 +72,13 @@ class Build2DBatch {
   void OwnedPass(const std::vector<host::EntityHandle>& owners, bool plans, const OutputNames& names,
                  BuildResult& result);
   void Generate(const HRCamera& camera, std::string view, std::string file, bool plan, BuildResult& result);
+  void Report(const BuildStep& step);
 
   BuildMode mode_;
   std::vector<host::EntityHandle> sections_;
   std::vector<host::EntityHandle> plans_;
   std::function<void(const BuildProgress&)> progress_;
   std::function<SaveNotes()> notes_;
-  void Report(const BuildStep& step);
-
   std::string outputParent_;
   bool ownFilesAnywhere_ = false;
   std::string drawingFolder_;

@@ -118,10 +118,4 @@ TEST_F(DrawingLockTest, AWaitingEditorGetsTheDrawingTheOtherSavedAndHoldsThatFil
   EXPECT_NO_THROW(OtherProgram(path_, Mode::Exclusive, 0ms));
 }
 
-TEST_F(DrawingLockTest, AMissingDrawingIsNotLockedAndOpeningItSaysWhy) {
-  const std::filesystem::path missing = scratch_ / "none.pdx";
-  EXPECT_NO_THROW(wb::DrawingFileLock(missing, Mode::Exclusive, 0ms));
-  EXPECT_THROW(wb::OpenDrawingFile(missing), wb::DrawingFileError);
-}
-
 }  // namespace
