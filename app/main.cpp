@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 10));
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
 
-  const app::PaneCommand pane(app, kNamed);
+  const app::PaneCommand pane(app, app::NonEmptyName());
 
   try {
     app.parse(argc, argv);
