@@ -53,6 +53,12 @@ TEST(StrokeCleanup, CoincidentAndCollinearStrokesByCase) {
       {"each keeps what longer ones leave", remove, 0.0, {S(0, 5, 0, 0), S(0, 0, 0, 1), S(0, 3, 0, 4), S(0, 4, 0, 8)},
        {{{0, 0}, {0, 5}}, {{0, 5}, {0, 8}}}},
       {"other layers, crossing and parallel strokes stay", remove, 0.01, apart, Unchanged(apart)},
+      // Leaning either way from vertical puts the directions at both ends of the angle range.
+      {"strokes either side of vertical are one line", remove, 0.01,
+       {S(0, 0, 1e-6, 10), S(0, 2, -1e-6, 12), S(0, 11, 0, 13)}, {{{0, 2}, {-1e-6, 12}}, {{0, 0}, {2e-7, 2}}, {{0, 12}, {0, 13}}},
+       1e-6},
+      {"a milliradian apart is another line", remove, 0.01, {S(0, 0, 1, 0), S(0, 0, 1, 0.0015)},
+       {{{0, 0}, {1, 0}}, {{0, 0}, {1, 0.0015}}}},
       {"cuts win over edges, preserved strokes are left alone", remove, 1e-6,
        {S(0, 0, 10, 0), S(2, 0, 8, 0, 0, 5, StrokeKind::Cut), S(0, 0, 10, 0, 0, 1, StrokeKind::Preserved)},
        {{{0, 0}, {2, 0}}, {{8, 0}, {10, 0}}, {{2, 0}, {8, 0}, StrokeKind::Cut}, {{0, 0}, {10, 0}, StrokeKind::Preserved}}},

@@ -26,9 +26,11 @@ struct StrokeLine {
 struct CleanupSet {
   std::vector<Stroke> ordered;
   std::vector<Stroke> untouched;  // preserved strokes
-  BoxGrid grid;              // over `ordered`, boxes widened by the tolerance
 };
-CleanupSet PrepareCleanup(std::vector<Stroke> strokes, double tolerance);
+CleanupSet PrepareCleanup(std::vector<Stroke> strokes);
+
+// A grid over the strokes, their boxes widened by the tolerance.
+BoxGrid StrokeGrid(const std::vector<Stroke>& strokes, double tolerance);
 
 // A usable tolerance: 0 for one below 0 or not finite.
 double CleanTolerance(double tolerance);
