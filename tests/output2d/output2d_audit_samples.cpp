@@ -1,7 +1,7 @@
 // Writes the 2D files of the sample house for the independent audit: every ticked view through
 // the batch and the host's 2D commands, plus a view that carries texts and dimensions over, one
 // merged into its earlier version, and one with an awkward name. Beside them, "expected.txt"
-// lists per file the LINE and TEXT counts and the layer names the audit must find.
+// lists per file what the audit must find.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "display/build_batch.h"
 #include "model/current_database.h"
 #include "samples/sample_house.h"
+#include "tests/draft_output/draft_samples.h"
 #include "shell/plugin_exports.h"
 #include "views/hr_camera.h"
 #include "views/hr_camera_mgr.h"
@@ -58,12 +59,7 @@ void ListOutput(const std::filesystem::path& outputFolder, const std::filesystem
     const std::filesystem::path moved = folder / entry.path().filename();
     std::filesystem::rename(entry.path(), moved);
     if (moved.extension() != ".dxf") continue;
-    const wb::draft::Sheet sheet = wb::draft::ReadDxfSheet(moved);
-    expected << moved.filename().string() << '\t' << sheet.strokes.size() << '\t' << sheet.labels.size();
-    for (const std::string& layer : wb::draft::DxfLayerNames(sheet)) {
-      if (!layer.empty()) expected << '\t' << layer;
-    }
-    expected << '\n';
+    draft_output_samples::WriteExpected(expected, moved.filename().string(), wb::draft::ReadDxfSheet(moved));
   }
   if (!expected.flush()) throw std::runtime_error("cannot write expected.txt");
 }
