@@ -13,6 +13,7 @@ struct Build2DOptions {
   std::string outputDir;  // where the sample counts as saved (its 2D_ folder goes there)
   HRUtility::BuildMode mode = HRUtility::BuildMode::All;
   bool progressBar = false;  // redraw one line on a terminal instead of a line per view
+  bool hiddenDashed = false;  // the host's setting: hidden edges dashed rather than left out
 };
 
 // Runs the batch; answers the process exit code (0 when every ticked view was saved).

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"all", "cameras", "sections", "plans"}));
   build2d->add_option("--output-dir", build.outputDir,
                       "For the built-in sample: the folder that receives its 2D_ folder (default: the current folder)");
+  std::string hiddenName = "removed";
+  build2d->add_option("--hidden", hiddenName,
+                      "Edges that faces hide in the hidden-line views: removed, or dashed on the -HIDDEN layers")
+      ->check(CLI::IsMember({"removed", "dashed"}));
 
   std::string infoPath;
   CLI::App* info = app.add_subcommand(
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
                                                                          {"sections", HRUtility::BuildMode::Sections},
                                                                          {"plans", HRUtility::BuildMode::Plans}};
       build.mode = kModes.at(modeName);
+      build.hiddenDashed = hiddenName == "dashed";
       build.progressBar = ::isatty(STDOUT_FILENO) != 0;
       return app::RunBuild2D(build, std::cout, std::cerr);
     }

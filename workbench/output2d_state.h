@@ -26,6 +26,9 @@ struct Output2DState {
   std::vector<draft::Sheet> sources;              // handed to "merge_save2d_files"
   std::string sourceTarget;                       // where those sources go
   std::filesystem::path specialFolder;            // the host's folder for its own work files
+  // A setting of the host, not of any camera: edges that faces hide are drawn dashed on the
+  // hidden layers instead of left out.
+  bool drawHiddenEdges = false;
   int mergesWritten = 0;
   // How the last clean-up and the last merge were asked to work, as the host log would show:
   // the clean-up code (1 coincident lines, 2 merge, -1 none ran) and its tolerance, and
@@ -34,7 +37,7 @@ struct Output2DState {
   double lastCleanupTolerance = 0.0;
   std::optional<bool> lastMergeReplaced;
 
-  // Back to a host that has made no 2D drawing; keeps the special folder.
+  // Back to a host that has made no 2D drawing; keeps the special folder and the setting.
   void Reset();
 };
 

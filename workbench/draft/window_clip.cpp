@@ -37,6 +37,8 @@ std::optional<Stroke> Clip(Stroke stroke, const Box2& box) {
       !ClipBy(-dy, stroke.a.y - box.min.y, low, high) || !ClipBy(dy, box.max.y - stroke.a.y, low, high)) {
     return std::nullopt;
   }
+  // A stroke that only touches the window leaves a point, not a stroke.
+  if (low == high && (dx != 0.0 || dy != 0.0)) return std::nullopt;
   const Point2 start = stroke.a;
   // Ends that were inside stay exactly as they were.
   if (low > 0.0) stroke.a = {start.x + low * dx, start.y + low * dy};
