@@ -29,8 +29,10 @@ SymbolDrawing SectionMark() {
   const double middle = 0.5 * (kBarFrom + kBarTo);
   SymbolDrawing mark;
   mark.strokes.push_back({Vec3{kBarFrom, 0, 0}, Vec3{kBarTo, 0, 0}});
+  // The arrow's base lies on the bar, which draws it.
   const std::vector<Vec3> arrow = {{middle - kArrowHalf, 0, 0}, {middle + kArrowHalf, 0, 0}, {middle, kArrowReach, 0}};
-  for (std::size_t i = 0; i < arrow.size(); ++i) mark.strokes.push_back({arrow[i], arrow[(i + 1) % arrow.size()]});
+  mark.strokes.push_back({arrow[1], arrow[2]});
+  mark.strokes.push_back({arrow[2], arrow[0]});
   mark.fills.push_back(arrow);
   return mark;
 }
