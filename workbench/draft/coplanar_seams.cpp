@@ -31,15 +31,56 @@ std::vector<Interval> United(std::vector<Interval> parts) {
 }  // namespace
 
 std::uint32_t CoplanarSeams::Add(std::uint8_t layer, WeldedMesh mesh) {
-  solids_.push_back({layer, std::move(mesh), {}});
+  solids_.push_back({layer, std::move(mesh), false, {}});
   return static_cast<std::uint32_t>(solids_.size() - 1);
+}
+
+void CoplanarSeams::MarkSolidsAlone() {
+  std::vector<Box2> boxes;
+  std::vector<std::pair<double, double>> heights;
+  for (const Solid& solid : solids_) {
+    Box2 box{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
+    std::pair<double, double> height{HUGE_VAL, -HUGE_VAL};
+    for (const Vec3& p : solid.mesh.points) {
+      box = {{std::min(box.min.x, p.x - tolerance_), std::min(box.min.y, p.y - tolerance_)},
+             {std::max(box.max.x, p.x + tolerance_), std::max(box.max.y, p.y + tolerance_)}};
+      height = {std::min(height.first, p.z - tolerance_), std::max(height.second, p.z + tolerance_)};
+    }
+    boxes.push_back(box);
+    heights.push_back(height);
+  }
+  const BoxGrid grid(boxes);
+  for (std::uint32_t s = 0; s < solids_.size(); ++s) {
+    Solid& solid = solids_[s];
+    if (solid.mesh.points.empty() || !IsClosed(solid.mesh)) continue;
+    bool touches = false;
+    // The box as a band round its longer middle line.
+    const Box2& own = boxes[s];
+    const double halfWidth = 0.5 * (own.max.x - own.min.x);
+    const double halfHeight = 0.5 * (own.max.y - own.min.y);
+    const Point2 middle{own.min.x + halfWidth, own.min.y + halfHeight};
+    const bool wide = halfWidth >= halfHeight;
+    const Point2 from = wide ? Point2{own.min.x, middle.y} : Point2{middle.x, own.min.y};
+    const Point2 to = wide ? Point2{own.max.x, middle.y} : Point2{middle.x, own.max.y};
+    grid.ForEachAlong(from, to, wide ? halfHeight : halfWidth, [&](std::uint32_t other) {
+      const Box2& a = boxes[s];
+      const Box2& b = boxes[other];
+      touches = other != s && solids_[other].layer == solid.layer && a.min.x <= b.max.x && b.min.x <= a.max.x &&
+                a.min.y <= b.max.y && b.min.y <= a.max.y && heights[s].first <= heights[other].second &&
+                heights[other].first <= heights[s].second;
+      return !touches;
+    });
+    solid.alone = !touches;
+  }
 }
 
 void CoplanarSeams::Finish(double tolerance) {
   tolerance_ = tolerance;
+  MarkSolidsAlone();
   std::vector<Box2> boxes;
   for (std::uint32_t s = 0; s < solids_.size(); ++s) {
     Solid& solid = solids_[s];
+    if (solid.alone) continue;
     const WeldedMesh& mesh = solid.mesh;
     for (std::uint32_t t = 0; t < mesh.triangles.size(); ++t) {
       const auto& corners = mesh.triangles[t];
@@ -73,6 +114,7 @@ std::vector<std::uint32_t> CoplanarSeams::TrianglesOnEdge(const Solid& solid, st
 
 std::vector<Interval> CoplanarSeams::DrawnParts(std::uint32_t solidIndex, std::uint32_t a, std::uint32_t b) const {
   const Solid& solid = solids_[solidIndex];
+  if (solid.alone) return {{0.0, 1.0}};
   const Vec3 p = solid.mesh.points[a];
   const Vec3 q = solid.mesh.points[b];
   const std::vector<std::uint32_t> own = TrianglesOnEdge(solid, a, b);

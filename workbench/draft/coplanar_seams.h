@@ -22,8 +22,10 @@ namespace wb::draft {
 
 class CoplanarSeams {
  public:
-  // Adds the mesh of a solid (cut already) on a layer; answers the solid's number.
+  // Adds the mesh of a solid (cut already) on a layer; answers the solid's number, which is the
+  // count of solids added before.
   std::uint32_t Add(std::uint8_t layer, WeldedMesh mesh);
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(solids_.size()); }
 
   // Indexes what was added. Points within `tolerance` of a plane lie in it, and faces whose
   // normals differ by less than a ten-thousandth of a radian are parallel.
@@ -37,6 +39,9 @@ class CoplanarSeams {
   struct Solid {
     std::uint8_t layer;
     WeldedMesh mesh;
+    // A closed solid that touches no other of its layer can have no seam: its edges are drawn
+    // whole without a look at its faces.
+    bool alone = false;
     // (lower point, higher point, triangle) of every triangle side, sorted: the faces on an edge.
     std::vector<std::array<std::uint32_t, 3>> sides;
   };
@@ -48,6 +53,8 @@ class CoplanarSeams {
   };
 
   std::vector<std::uint32_t> TrianglesOnEdge(const Solid& solid, std::uint32_t a, std::uint32_t b) const;
+
+  void MarkSolidsAlone();
 
   std::vector<Solid> solids_;
   std::vector<FaceRef> faces_;  // every triangle, by layer in the grid's order

@@ -265,7 +265,7 @@ class SheetBuilder {
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
-    const std::uint32_t seamSolid = seams_.Add(style.layer, kept);
+    const std::uint32_t seamSolid = seams_.Count();
     for (const MeshEdge& edge : FeatureEdges(kept)) {
       edges_.push_back({{screen[edge.a], screen[edge.b], solid, edge.a, edge.b},
                         style,
@@ -280,6 +280,7 @@ class SheetBuilder {
         triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, solid, corners});
       }
     }
+    seams_.Add(style.layer, std::move(kept));
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
   }
 
