@@ -1,6 +1,7 @@
 // Writes the 2D files of the sample house for the independent audit: every ticked view through
 // the batch and the host's 2D commands, plus a view that carries texts and dimensions over, one
-// merged into its earlier version, and one with an awkward name. Beside them, "expected.txt"
+// merged into its earlier versions, and one with an awkward name; the last run draws hidden
+// edges dashed. Beside them, "expected.txt"
 // lists per file what the audit must find.
 #include <exception>
 #include <filesystem>
@@ -82,8 +83,11 @@ int main(int argc, char** argv) {
     AddTopView("Kept texts", 0, 1, 1);
     AddTopView("Merged", 2, 0, 0);  // hidden lines, merged into the first run's drawing
     AddTopView("../odd: name*?\t", 0, 1, 0);
-    // The second run replaces every file but the merged one, which holds both runs.
+    // The second run replaces every file but the merged one, which holds both runs; the third
+    // draws hidden edges dashed, on their own layers.
     RunBatch(folder / "house.pdx");
+    RunBatch(folder / "house.pdx");
+    bench.Output2D().drawHiddenEdges = true;
     RunBatch(folder / "house.pdx");
     bench.UnloadPlugin();
     ListOutput(folder / "2D_", folder);
