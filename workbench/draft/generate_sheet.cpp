@@ -59,19 +59,6 @@ struct CutFaceKey {
   auto operator<=>(const CutFaceKey&) const = default;
 };
 
-// The ranges of [0, 1] that the given ranges (sorted, apart) leave, parts no longer than
-// `shortest` left out.
-std::vector<Interval> Complement(const std::vector<Interval>& ranges, double shortest) {
-  std::vector<Interval> rest;
-  double from = 0.0;
-  for (const Interval& range : ranges) {
-    if (range.from - from > shortest) rest.push_back({from, range.from});
-    from = std::max(from, range.to);
-  }
-  if (1.0 - from > shortest) rest.push_back({from, 1.0});
-  return rest;
-}
-
 bool Shown(const Drawing& drawing, const Entity& entity) {
   return entity.Alive() && !entity.Hidden() && drawing.layers[entity.header.bytes[host::kHeaderLayer]].on;
 }
