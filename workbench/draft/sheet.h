@@ -77,6 +77,8 @@ struct Sheet {
   std::vector<Fill> fills{};
   DrawingUnits units = DrawingUnits::Unitless;
   bool operator==(const Sheet&) const = default;
+  // Nothing to draw: no stroke, fill or label.
+  bool Empty() const { return strokes.empty() && fills.empty() && labels.empty(); }
 };
 
 }  // namespace wb::draft
