@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
 #include <map>
 
 #include "workbench/draft/coplanar_seams.h"
@@ -291,7 +290,7 @@ class SheetBuilder {
       const Style style = CutStyle({key.layer, key.color, StrokeKind::Edge}, cut.cutType);
       const UnitedCutFaces united = UniteCutFaces(faces, cut.plane, DepthTolerance());
       for (const Segment3& segment : united.outline) AddSegment(segment, style);
-      if (style.kind != StrokeKind::Cut || !Faces(cut.plane)) continue;
+      if (style.kind != StrokeKind::Cut || !SeesCutFace(cut.plane)) continue;
       Fill fill{{}, key.layer, key.color, StrokeKind::Cut};
       for (const std::vector<Vec3>& loop : united.loops) {
         std::vector<Vec3> kept = loop;
@@ -305,7 +304,7 @@ class SheetBuilder {
   }
 
   // The view looks at the cut face from the removed side.
-  bool Faces(const ClipPlane& plane) const {
+  bool SeesCutFace(const ClipPlane& plane) const {
     if (projection_.Perspective()) return PlaneDistance(plane, projection_.Eye()) < 0.0;
     return Dot(projection_.Forward(), plane.normal) > 0.0;
   }
