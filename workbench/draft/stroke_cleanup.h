@@ -14,7 +14,7 @@ namespace wb::draft {
 // on another. Strokes lie on one line when both ends of the one are within the tolerance of the
 // other's line and their directions differ by less than a milliradian; strokes no longer than
 // the tolerance only lose exact repeats. Of strokes on one another, cut strokes win over edges,
-// then longer over shorter. Takes n log n for n strokes.
+// edges over hidden ones, then longer over shorter. Takes n log n for n strokes.
 void RemoveCoincidentStrokes(Sheet& sheet, double tolerance);
 
 // Joins strokes of one layer, colour and kind that lie on one line (within the tolerance) and

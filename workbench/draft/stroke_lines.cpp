@@ -15,7 +15,12 @@ bool Finite(const Stroke& stroke) {
 
 double Length(const Stroke& stroke) { return std::hypot(stroke.b.x - stroke.a.x, stroke.b.y - stroke.a.y); }
 
-int KindRank(StrokeKind kind) { return kind == StrokeKind::Cut ? 0 : 1; }
+// Cut strokes before edges, and what is seen before what faces hide: a hidden stroke lying on a
+// seen one gives way to it.
+int KindRank(StrokeKind kind) {
+  if (kind == StrokeKind::Cut) return 0;
+  return kind == StrokeKind::Hidden ? 2 : 1;
+}
 
 auto Coordinates(const Stroke& stroke) { return std::tie(stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y); }
 

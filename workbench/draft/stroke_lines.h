@@ -22,7 +22,8 @@ struct StrokeLine {
 };
 
 // The strokes the clean-ups work on, in the order they give way to each other (cut strokes
-// before edges, long before short, then by coordinates), and the others they leave alone.
+// before edges, edges before hidden ones, long before short, then by coordinates), and the
+// others they leave alone.
 struct CleanupSet {
   std::vector<Stroke> ordered;
   std::vector<Stroke> untouched;  // preserved strokes
