@@ -18,6 +18,7 @@
 #include "app/drawing_summary.h"
 #include "app/pane_command.h"
 #include "app/plugin_session.h"
+#include "app/ui_gallery_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
 #include "samples/sample_drawing.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
       ->check(app::NonEmptyName());
   build2d->add_flag("--allow-outside-2d-folder", build.ownFilesAnywhere,
                     "Let cameras' own 2D file names lead out of the drawing's folder or hold control characters");
+  std::string hiddenName = "removed";
+  build2d->add_option("--hidden", hiddenName,
+                      "Edges that faces hide in the hidden-line views: removed, or dashed on the -HIDDEN layers")
+      ->check(CLI::IsMember({"removed", "dashed"}));
 
   std::string infoPath;
   CLI::App* info = app.add_subcommand(
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
   addCamera->add_option("--display-mode", camera.displayMode, "Display mode 0 (Geometric) to 10 (Render); default 2 (Hiddenline)")
       ->check(CLI::Range(0, 10));
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
+  CLI::App* gallery = app::AddUiGalleryCommand(app);
 
   const app::PaneCommand pane(app, app::NonEmptyName());
 
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (*gallery) return app::RunUiGallery(*gallery, std::cout);
     if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
                                                                          {"sections", HRUtility::BuildMode::Sections},
                                                                          {"plans", HRUtility::BuildMode::Plans}};
       build.mode = kModes.at(modeName);
+      build.hiddenDashed = hiddenName == "dashed";
       build.progressBar = ::isatty(STDOUT_FILENO) != 0;
       return app::RunBuild2D(build, std::cout, std::cerr);
     }
