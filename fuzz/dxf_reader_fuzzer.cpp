@@ -2,12 +2,15 @@
 // them with a DxfReadError or give a sheet that both writers take and that reads back as the
 // same drawing. Anything else (a crash, a sanitizer report, another exception, a hang, a sheet
 // no merge could write back) is a finding.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "workbench/draft/dxf_reader.h"
 #include "workbench/draft/dxf_writer.h"
@@ -41,6 +44,22 @@ Sheet ReadBack(const std::string& text) {
   }
 }
 
+// Every stroke's ends and every fill's loops, in one order.
+std::vector<std::vector<Point2>> Outlines(const Sheet& sheet) {
+  std::vector<std::vector<Point2>> outlines;
+  for (const Stroke& stroke : sheet.strokes) outlines.push_back({stroke.a, stroke.b});
+  for (const Fill& fill : sheet.fills) {
+    outlines.insert(outlines.end(), fill.loops.begin(), fill.loops.end());
+  }
+  const auto less = [](const std::vector<Point2>& x, const std::vector<Point2>& y) {
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](Point2 p, Point2 q) {
+      return std::pair(p.x, p.y) < std::pair(q.x, q.y);
+    });
+  };
+  std::sort(outlines.begin(), outlines.end(), less);
+  return outlines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -54,11 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A merge writes the sheet it read back, with its preview.
   Written(SvgWriter(), read);
   const Sheet once = ReadBack(Written(DxfWriter(), read));
-  // Names the writer cleans up and texts it cannot encode may change once; nothing else may.
-  if (once.strokes.size() != read.strokes.size() || once.labels.size() != read.labels.size()) std::abort();
-  for (std::size_t i = 0; i < read.strokes.size(); ++i) {
-    if (once.strokes[i].a != read.strokes[i].a || once.strokes[i].b != read.strokes[i].b) std::abort();
-  }
+  // Names the writer cleans up and texts it cannot encode may change once, and the writer puts
+  // strokes and fills in its own order (by layer and kind); no geometry may change.
+  if (Outlines(once) != Outlines(read) || once.labels.size() != read.labels.size()) std::abort();
   if (ReadBack(Written(DxfWriter(), once)) != once) std::abort();
   return 0;
 }

@@ -1,5 +1,5 @@
 // Writes the DXF fuzzer's seed corpus into the folder given: files as the 2D commands write
-// them, with awkward layer names and texts, and one written by hand as another program might.
+// them, with fills, awkward layer names and texts, and one written by hand as another program might.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     for (const std::string& text : OddTexts()) odd.labels.push_back({{1, 2}, 2.0, 15.0, text, 1, 2});
     const std::pair<const char*, wb::draft::Sheet> sheets[] = {{"empty", wb::draft::Sheet{}},
                                                                {"small", MakeSheet(1, 12, 4, 6)},
+                                                               {"filled", MakeSheet(2, 6, 3, 3, 4)},
                                                                {"odd_names", MakeOddNamesSheet()},
                                                                {"odd_texts", odd}};
     for (const auto& [name, sheet] : sheets) {
