@@ -248,7 +248,9 @@ host::Status Extract() {
   const std::vector<host::EntityHandle> preserved = std::move(state.preserved);
   state.preserved.clear();
   if (!state.model) state.model = draft::Sheet{};
-  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false), *state.model);
+  draft::GenerationNotes notes;
+  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false), *state.model, &notes);
+  if (!notes.skipped.empty()) state.warnings.push_back(SkippedWarning(std::move(notes.skipped)));
   return host::kOk;
 }
 

@@ -1,11 +1,13 @@
 // What one view may cost and what one bad entity may spoil: nested placed blocks are expanded up
-// to a stated number, and entities with absurd coordinates are left out and named.
+// to a stated number, and entities with absurd coordinates, drawn or carried over, are left out
+// and named.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "tests/draft/draft_fixture.h"
+#include "workbench/draft/preserved_entities.h"
 
 namespace {
 
@@ -83,6 +85,46 @@ TEST(GenerationLimits, EntitiesWithAbsurdCoordinatesAreLeftOutAndNamedTheRestIsD
     // The box's front and the line above it, in the cube's scale.
     EXPECT_EQ(sheet.strokes.size(), hidden ? 5U : 9U);
     for (const Stroke& s : sheet.strokes) EXPECT_LE(std::max({std::fabs(s.a.x), std::fabs(s.b.x), s.a.y, s.b.y}), 2.0);
+  }
+}
+
+// Carried over, a text, a dimension or a line far away would stretch the drawing as much.
+TEST(GenerationLimits, CarriedOverEntitiesWithAbsurdCoordinatesAreLeftOutAndNamed) {
+  wb::Drawing drawing;
+  const auto carried = [&](std::uint8_t type, host::Point3f from, host::Point3f to, bool text) {
+    wb::Entity& entity = drawing.Add(type);
+    host::LineRecord line{};
+    line.start = from;
+    line.end = to;
+    wb::WriteRecord(entity, line);
+    wb::Attribute value;
+    value.name = "t=";
+    value.text = "1.00";
+    entity.attributes.push_back(value);
+    if (text) {
+      wb::Attribute block;
+      block.name = "tb=";
+      block.type = wb::AttributeType::FloatVector;
+      block.floats = {0.25F, 0.0F};
+      entity.attributes.push_back(block);
+    }
+    return entity.handle;
+  };
+  const std::vector<host::EntityHandle> entities = {carried(host::kTypeLine, {1, 2, 0}, {1, 2, 0}, true),
+                                                    carried(host::kTypeLine, {3e15F, 0, 0}, {3e15F, 0, 0}, true),
+                                                    carried(host::kTypeDimension, {0, 0, 0}, {2, 0, 0}, false),
+                                                    carried(host::kTypeDimension, {0, 0, 0}, {2e13F, 0, 0}, false),
+                                                    AddLine(drawing, {0, 0, 0}, {1, 1, 0}).handle,
+                                                    AddLine(drawing, {0, -2e15F, 0}, {0, 0, 0}).handle};
+  Sheet sheet;
+  GenerationNotes notes;
+  AddPreservedEntities(drawing, entities, ViewOf({0, 0, 10}, {0, 0, 0}), sheet, &notes);
+  EXPECT_EQ(notes.skipped, (std::vector<host::EntityHandle>{entities[1], entities[3], entities[5]}));
+  ASSERT_EQ(sheet.labels.size(), 2U) << "the near text and the near dimension's value";
+  EXPECT_EQ(sheet.labels[0].text, "1.00");
+  EXPECT_FALSE(sheet.strokes.empty());
+  for (const Stroke& s : sheet.strokes) {
+    EXPECT_LE(std::max({std::fabs(s.a.x), std::fabs(s.b.x), std::fabs(s.a.y), std::fabs(s.b.y)}), 3.0);
   }
 }
 

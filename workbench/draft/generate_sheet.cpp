@@ -149,14 +149,12 @@ class SheetBuilder {
   // One stray entity far away would stretch every tolerance of the view and every extent of the
   // sheet; it is left out, and the user hears of it.
   bool Sane(Vec3 point, const Entity& entity) {
-    if (IsFinite(point) && MaxAbs(point) <= kMaxModelCoordinate) return true;
+    if (InModelRange(point)) return true;
     Note(entity);
     return false;
   }
   void Note(const Entity& entity) {
-    if (notes_ != nullptr && (notes_->skipped.empty() || notes_->skipped.back() != entity.handle)) {
-      notes_->skipped.push_back(entity.handle);
-    }
+    if (notes_ != nullptr) notes_->Skip(entity.handle);
   }
 
   void AddEntity(const Entity& entity, const Placement& placement, int nesting) {

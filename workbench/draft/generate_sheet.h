@@ -8,6 +8,7 @@
 #include "workbench/draft/cut_planes.h"
 #include "workbench/draft/projection.h"
 #include "workbench/draft/sheet.h"
+#include "workbench/draft/vec3.h"
 #include "workbench/drawing.h"
 
 namespace wb::draft {
@@ -32,6 +33,9 @@ constexpr std::size_t kMaxPlacedBlocksPerView = 100000;
 // Model coordinates beyond this are no part of a building; an entity that has one is left out.
 constexpr double kMaxModelCoordinate = 1.0e12;
 
+// Whether a 2D drawing takes the point: numbers within kMaxModelCoordinate.
+inline bool InModelRange(Vec3 point) { return IsFinite(point) && MaxAbs(point) <= kMaxModelCoordinate; }
+
 // A view that would expand more placed blocks than kMaxPlacedBlocksPerView; the message names the
 // block it stopped at.
 class GenerationLimitError : public std::runtime_error {
@@ -45,6 +49,10 @@ struct GenerationNotes {
   // their blocks place them), in the order met: left out, or for a solid with corners that are
   // no numbers, the faces at those corners.
   std::vector<host::EntityHandle> skipped;
+  // Names the entity, once for each run of points it is met with.
+  void Skip(host::EntityHandle handle) {
+    if (skipped.empty() || skipped.back() != handle) skipped.push_back(handle);
+  }
 };
 
 // Draws every shown entity (not hidden, on a layer that is on): the edges of solids, the lines

@@ -1,6 +1,7 @@
 // Projection of preserved entities into the 2D drawing.
 #include "workbench/draft/preserved_entities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,7 +27,8 @@ Style StyleOf(const Entity& entity) {
 
 class Carrier {
  public:
-  Carrier(const GenerateOptions& options, Sheet& sheet) : projection_(options.view), sheet_(sheet) {
+  Carrier(const GenerateOptions& options, Sheet& sheet, GenerationNotes* notes)
+      : projection_(options.view), sheet_(sheet), notes_(notes) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(cut->plane);
     }
@@ -41,7 +43,7 @@ class Carrier {
   void Add(const Entity& entity) {
     const Style style = StyleOf(entity);
     if (const std::optional<TextEntity> text = ReadTextEntity(entity, defaultHeight_)) {
-      if (!Kept(text->at)) return;
+      if (!Sane({text->at}, entity) || !Kept(text->at)) return;
       if (auto label = ProjectedLabel(*text, projection_, style.layer, style.color)) sheet_.labels.push_back(*label);
       return;
     }
@@ -50,20 +52,21 @@ class Carrier {
         const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
         if (!mesh) return;
         const WeldedMesh welded = Weld(*mesh);
+        if (!Sane(welded.points, entity)) return;
         for (const MeshEdge& edge : FeatureEdges(welded)) AddStroke(welded.points[edge.a], welded.points[edge.b], style);
         return;
       }
       case host::kTypeLine: {
         if (entity.FindAttribute("tb=") != nullptr) return;  // a text without text
         const host::LineRecord line = ReadRecord<host::LineRecord>(entity);
-        AddStroke(Widen(line.start), Widen(line.end), style);
+        if (Sane({Widen(line.start), Widen(line.end)}, entity)) AddStroke(Widen(line.start), Widen(line.end), style);
         return;
       }
       case host::kTypeDimension: {
         const host::LineRecord line = ReadRecord<host::LineRecord>(entity);
         const Vec3 from = Widen(line.start);
         const Vec3 to = Widen(line.end);
-        if (!Kept(from) || !Kept(to)) return;
+        if (!Sane({from, to}, entity) || !Kept(from) || !Kept(to)) return;
         const Attribute* value = entity.FindAttribute("t=");
         const std::string text = value != nullptr && value->type == AttributeType::String ? value->text : "";
         DrawDimension(from, to, text, defaultHeight_, projection_, style.layer, style.color, sheet_);
@@ -75,6 +78,14 @@ class Carrier {
   }
 
  private:
+  // A point far beyond any building would stretch the whole drawing to reach it: the entity is
+  // left out and named.
+  bool Sane(const std::vector<Vec3>& points, const Entity& entity) {
+    if (std::ranges::all_of(points, InModelRange)) return true;
+    if (notes_ != nullptr) notes_->Skip(entity.handle);
+    return false;
+  }
+
   bool Kept(Vec3 point) const {
     for (const ClipPlane& plane : cuts_) {
       if (PlaneDistance(plane, point) <= 0.0) return false;
@@ -102,6 +113,7 @@ class Carrier {
 
   Projection projection_;
   Sheet& sheet_;
+  GenerationNotes* notes_;
   std::vector<ClipPlane> cuts_;
   double defaultHeight_ = kDefaultTextHeight;
 };
@@ -109,8 +121,8 @@ class Carrier {
 }  // namespace
 
 void AddPreservedEntities(const Drawing& drawing, const std::vector<host::EntityHandle>& entities,
-                          const GenerateOptions& view, Sheet& sheet) {
-  Carrier carrier(view, sheet);
+                          const GenerateOptions& view, Sheet& sheet, GenerationNotes* notes) {
+  Carrier carrier(view, sheet, notes);
   for (const host::EntityHandle handle : entities) {
     if (const Entity* entity = drawing.Find(handle)) carrier.Add(*entity);
   }

@@ -14,8 +14,9 @@ namespace wb::draft {
 // colours: solids' edges and lines as strokes, texts as labels with their height, angle and
 // justification, dimensions drawn whole (line, extension lines, ticks and value). What lies on
 // the side a section or plan cut of the view takes away is left out (an upper storey's texts in
-// a ground-floor plan); the view's other options do not matter.
+// a ground-floor plan); the view's other options do not matter. Entities with absurd coordinates
+// are left out, as GenerateSheet leaves them out, and named in the notes when asked for.
 void AddPreservedEntities(const Drawing& drawing, const std::vector<host::EntityHandle>& entities,
-                          const GenerateOptions& view, Sheet& sheet);
+                          const GenerateOptions& view, Sheet& sheet, GenerationNotes* notes = nullptr);
 
 }  // namespace wb::draft
