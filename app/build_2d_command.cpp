@@ -6,6 +6,7 @@
 
 #include "app/counted.h"
 #include "app/drawing_access.h"
+#include "app/output_folder.h"
 #include "app/plugin_session.h"
 #include "resources/string_table.h"
 #include "samples/sample_drawing.h"
@@ -41,33 +42,12 @@ const char* OutcomeText(HRUtility::BuildStep::Outcome outcome) {
   return "";
 }
 
-// The folder asked for with --output-dir: made when only its last part is missing, refused
-// when more is, since a whole new tree is more likely a mistyped path than a wish.
-std::filesystem::path OutputParent(const std::string& folder, std::ostream& out) {
-  const std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return path;
-  if (std::filesystem::exists(path, error)) {
-    throw std::runtime_error("the output folder " + path.string() + " is a file");
-  }
-  const std::filesystem::path parent = path.has_filename() ? path.parent_path() : path.parent_path().parent_path();
-  if (!std::filesystem::is_directory(parent, error)) {
-    throw std::runtime_error("the output folder " + path.string() + " cannot be made: " + parent.string() +
-                             " does not exist");
-  }
-  if (!std::filesystem::create_directory(path, error) && error) {
-    throw std::runtime_error("the output folder " + path.string() + " cannot be made: " + error.message());
-  }
-  out << "Made the output folder " << path.string() << '\n';
-  return path;
-}
-
 }  // namespace
 
 int RunBuild2D(const Build2DOptions& options, std::ostream& out, std::ostream& errors) {
   const bool sample = options.drawing.empty();
   const std::filesystem::path outputParent =
-      options.outputDir.empty() ? std::filesystem::path() : OutputParent(options.outputDir, out);
+      options.outputDir.empty() ? std::filesystem::path() : MakeOutputFolder(options.outputDir, out);
   const std::filesystem::path drawingPath =
       (sample ? (outputParent.empty() ? std::filesystem::current_path() : outputParent) / "sample.pdx"
               : std::filesystem::absolute(options.drawing))

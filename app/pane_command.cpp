@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/output_folder.h"
 #include "app/pane_script/pane_script.h"
 #include "app/pane_script/pane_script_runner.h"
 #include "app/plugin_session.h"
@@ -57,7 +58,7 @@ int PaneCommand::Run(std::ostream& out, std::ostream& err) const {
     err << "pandex: " << script_ << ": " << error.what() << '\n';
     return 1;
   }
-  if (!renderFolder_.empty()) std::filesystem::create_directories(renderFolder_);
+  if (!renderFolder_.empty()) MakeOutputFolder(renderFolder_, out);
 
   // The pane edits the drawing: no other command changes it while the script runs.
   std::optional<wb::DrawingFileLock> lock;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/argument_checks.h"
+#include "app/output_folder.h"
 #include "framework/canvas.h"
 #include "framework/cdc.h"
 #include "framework/cdialog.h"
@@ -324,8 +326,7 @@ void Templates(Gallery& gallery) {
 }  // namespace
 
 int RunUiGallery(const CLI::App& command, std::ostream& out) {
-  const std::string folder = command.get_option("DIR")->as<std::string>();
-  fs::create_directories(folder);
+  const fs::path folder = MakeOutputFolder(command.get_option("DIR")->as<std::string>(), out);
   framework::SetResourceModule(&resources::Module());
   Gallery gallery(folder);
   {
@@ -350,7 +351,9 @@ int RunUiGallery(const CLI::App& command, std::ostream& out) {
 
 CLI::App* AddUiGalleryCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand("ui-gallery", "Draw every control and every dialog (empty) as SVG pictures into a folder");
-  command->add_option("DIR", "Folder for the pictures and their index page")->required();
+  command->add_option("DIR", "Folder for the pictures and their index page (its last part is made when missing)")
+      ->required()
+      ->check(NonEmptyName());
   return command;
 }
 

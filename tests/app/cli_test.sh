@@ -82,6 +82,9 @@ check build-2d-output-dir 0 '^4 of 4 views saved to .*/elsewhere/2D_$' -- \
 check build-2d-output-dir-files 0 '^4$' -- count_dxf "$work/elsewhere/2D_"
 check build-2d-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' -- \
   "$pandex" build-2d --output-dir "$work/not/there"
+check ui-gallery-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' -- \
+  "$pandex" ui-gallery "$work/not/there"
+check ui-gallery-empty-name 2 '^pandex: .*empty name' -- "$pandex" ui-gallery ""
 check build-2d-no-deep-tree-made 0 '^absent$' -- absent "$work/not"
 # A new run sweeps away what killed writes of earlier runs left in the 2D folder.
 : >"$work/2D_/.views_North.dxf.0123456789abcdef.tmp"
@@ -146,4 +149,7 @@ check missing-item 1 "^pandex: $work/missing.pane: line 2: no tree item \"Nowher
   "$pandex" pane --script "$work/missing.pane"
 check missing-script 1 '^pandex: cannot read the script' -- "$pandex" pane --script "$work/none.pane"
 check pane-empty-drawing 2 '^pandex: .*empty name' -- "$pandex" pane "" --script "$work/print.pane"
+check pane-render-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' \
+  -- "$pandex" pane --script "$work/print.pane" --render "$work/not/there"
+check pane-render-no-deep-tree-made 0 '^absent$' -- absent "$work/not"
 [ "$failures" -eq 0 ]
