@@ -33,6 +33,27 @@ wb::Entity& Block(wb::Drawing& drawing, std::vector<host::EntityHandle> members,
   return block;
 }
 
+// A text (a line with a text block) or a dimension, reading "1.00".
+host::EntityHandle Annotation(wb::Drawing& drawing, std::uint8_t type, host::Point3f from, host::Point3f to) {
+  wb::Entity& entity = drawing.Add(type);
+  host::LineRecord line{};
+  line.start = from;
+  line.end = to;
+  wb::WriteRecord(entity, line);
+  wb::Attribute value;
+  value.name = "t=";
+  value.text = "1.00";
+  entity.attributes.push_back(value);
+  if (type == host::kTypeLine) {
+    wb::Attribute block;
+    block.name = "tb=";
+    block.type = wb::AttributeType::FloatVector;
+    block.floats = {0.25F, 0.0F};
+    entity.attributes.push_back(block);
+  }
+  return entity.handle;
+}
+
 // A line in a block placed `fanOut` times in a block, and so on `depth` levels up; the top level
 // placed once: fanOut^depth lines in fanOut + fanOut^2 + ... + fanOut^depth + 1 placements.
 wb::Drawing Nested(int fanOut, int depth) {
@@ -77,11 +98,17 @@ TEST(GenerationLimits, EntitiesWithAbsurdCoordinatesAreLeftOutAndNamedTheRestIsD
   const host::EntityHandle block = Block(drawing, {member}).handle;
   Place(drawing, block, 0.0, 1e13);
   Place(drawing, block, 5e12);
+  // So is a text its block places there.
+  const host::EntityHandle label = Annotation(drawing, host::kTypeLine, {0, 0, 0}, {0, 0, 0});
+  Place(drawing, Block(drawing, {label}).handle, 5e12);
   AddLine(drawing, {0, 0, 2}, {1, 0, 2});
   for (const bool hidden : {false, true}) {
     GenerationNotes notes;
-    const Sheet sheet = GenerateSheet(drawing, ViewOf({0.5F, -10, 0.5F}, {0.5F, 0.5F, 0.5F}, false, hidden), &notes);
-    EXPECT_EQ(notes.skipped, (std::vector<host::EntityHandle>{far, notANumber, member}));
+    GenerateOptions options = ViewOf({0.5F, -10, 0.5F}, {0.5F, 0.5F, 0.5F}, false, hidden);
+    options.drawBlockTexts = true;
+    const Sheet sheet = GenerateSheet(drawing, options, &notes);
+    EXPECT_EQ(notes.skipped, (std::vector<host::EntityHandle>{far, notANumber, member, label}));
+    EXPECT_TRUE(sheet.labels.empty());
     // The box's front and the line above it, in the cube's scale.
     EXPECT_EQ(sheet.strokes.size(), hidden ? 5U : 9U);
     for (const Stroke& s : sheet.strokes) EXPECT_LE(std::max({std::fabs(s.a.x), std::fabs(s.b.x), s.a.y, s.b.y}), 2.0);
@@ -91,29 +118,10 @@ TEST(GenerationLimits, EntitiesWithAbsurdCoordinatesAreLeftOutAndNamedTheRestIsD
 // Carried over, a text, a dimension or a line far away would stretch the drawing as much.
 TEST(GenerationLimits, CarriedOverEntitiesWithAbsurdCoordinatesAreLeftOutAndNamed) {
   wb::Drawing drawing;
-  const auto carried = [&](std::uint8_t type, host::Point3f from, host::Point3f to, bool text) {
-    wb::Entity& entity = drawing.Add(type);
-    host::LineRecord line{};
-    line.start = from;
-    line.end = to;
-    wb::WriteRecord(entity, line);
-    wb::Attribute value;
-    value.name = "t=";
-    value.text = "1.00";
-    entity.attributes.push_back(value);
-    if (text) {
-      wb::Attribute block;
-      block.name = "tb=";
-      block.type = wb::AttributeType::FloatVector;
-      block.floats = {0.25F, 0.0F};
-      entity.attributes.push_back(block);
-    }
-    return entity.handle;
-  };
-  const std::vector<host::EntityHandle> entities = {carried(host::kTypeLine, {1, 2, 0}, {1, 2, 0}, true),
-                                                    carried(host::kTypeLine, {3e15F, 0, 0}, {3e15F, 0, 0}, true),
-                                                    carried(host::kTypeDimension, {0, 0, 0}, {2, 0, 0}, false),
-                                                    carried(host::kTypeDimension, {0, 0, 0}, {2e13F, 0, 0}, false),
+  const std::vector<host::EntityHandle> entities = {Annotation(drawing, host::kTypeLine, {1, 2, 0}, {1, 2, 0}),
+                                                    Annotation(drawing, host::kTypeLine, {3e15F, 0, 0}, {3e15F, 0, 0}),
+                                                    Annotation(drawing, host::kTypeDimension, {0, 0, 0}, {2, 0, 0}),
+                                                    Annotation(drawing, host::kTypeDimension, {0, 0, 0}, {2e13F, 0, 0}),
                                                     AddLine(drawing, {0, 0, 0}, {1, 1, 0}).handle,
                                                     AddLine(drawing, {0, -2e15F, 0}, {0, 0, 0}).handle};
   Sheet sheet;
