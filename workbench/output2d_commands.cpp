@@ -15,6 +15,7 @@
 #include "workbench/draft/sheet_files.h"
 #include "workbench/draft/stroke_cleanup.h"
 #include "workbench/draft/window_clip.h"
+#include "workbench/view_generate_options.h"
 #include "workbench/workbench.h"
 
 namespace wb {
@@ -28,20 +29,8 @@ constexpr int kToleranceSlot = 31;
 
 Output2DState& State() { return Workbench::Get().Output2D(); }
 
-draft::GenerateOptions OptionsForView(bool hideHiddenLines) {
-  const ViewState& view = Workbench::Get().View();
-  draft::GenerateOptions options;
-  options.view.eye = view.eye;
-  options.view.target = view.target;
-  options.view.perspective = view.perspective;
-  options.hideHiddenLines = hideHiddenLines;
-  if (view.section.active) options.section = draft::SectionCut{view.section.points, view.section.cutType};
-  if (view.plan.active) options.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
-  return options;
-}
-
 draft::Sheet ModelOfView(bool hideHiddenLines) {
-  draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), OptionsForView(hideHiddenLines));
+  draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), GenerateOptionsOfView(hideHiddenLines));
   const Drawing& drawing = Workbench::Get().CurrentDrawing();
   for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
   return sheet;
@@ -162,7 +151,7 @@ host::Status Extract() {
   const std::vector<host::EntityHandle> preserved = std::move(state.preserved);
   state.preserved.clear();
   if (!state.model) state.model = draft::Sheet{};
-  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false).view, *state.model);
+  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, GenerateOptionsOfView(false).view, *state.model);
   return host::kOk;
 }
 
