@@ -9,6 +9,8 @@
 #include "workbench/draft/half_space.h"
 #include "workbench/draft/hidden_lines.h"
 #include "workbench/draft/section_faces.h"
+#include "workbench/draft/silhouettes.h"
+#include "workbench/draft/solid_intersections.h"
 #include "workbench/draft/solid_mesh.h"
 #include "workbench/draft/welded_mesh.h"
 
@@ -21,6 +23,8 @@ namespace {
 constexpr double kFlatFraction = 1e-9;
 constexpr double kDepthFraction = 1e-6;
 constexpr std::uint8_t kForeground = 7;
+// The facets this many steps round an outline's triangle may cover it by their tessellation.
+constexpr int kOutlineRings = 1;
 
 struct Style {
   std::uint8_t layer = 0;
@@ -28,8 +32,19 @@ struct Style {
   StrokeKind kind = StrokeKind::Edge;
 };
 
+// An edge to draw, and the faces it lies on (ignored_[ignoredFirst, + ignoredCount)).
 struct PendingEdge {
   ScreenEdge edge;
+  Style style;
+  std::uint32_t ignoredFirst = 0;
+  std::uint32_t ignoredCount = 0;
+};
+
+// A solid as intersection lines need it: whole, in drawing coordinates.
+struct PlacedSolid {
+  WeldedMesh mesh;
+  std::vector<EdgeUse> uses;
+  std::uint32_t firstFace = 0;
   Style style;
 };
 
@@ -55,7 +70,11 @@ Point2 PointAt(const ScreenEdge& edge, double t) {
 class SheetBuilder {
  public:
   SheetBuilder(const Drawing& drawing, const GenerateOptions& options)
-      : drawing_(drawing), projection_(options.view), hide_(options.hideHiddenLines) {
+      : drawing_(drawing),
+        projection_(options.view),
+        hide_(options.hideHiddenLines),
+        creaseAngle_(options.creaseAngle),
+        creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
     }
@@ -83,6 +102,7 @@ class SheetBuilder {
       if (!Shown(drawing_, entity) || member[static_cast<std::size_t>(entity.handle)]) continue;
       AddEntity(entity, kIdentity, 0);
     }
+    AddIntersections();
     EmitStrokes(sheet);
     return sheet;
   }
@@ -139,25 +159,91 @@ class SheetBuilder {
   }
   void Measure(Vec3 point) { worldScale_ = std::max(worldScale_, MaxAbs(point)); }
 
-  void AddSolid(const WeldedMesh& mesh, Style style) {
+  // Faces are named firstFace + their triangle in the whole welded mesh, so that the pieces of a
+  // cut face keep one name and edges can name the faces they lie on.
+  void AddSolid(WeldedMesh mesh, Style style) {
     if (mesh.triangles.empty()) return;
-    const auto solid = solidCount_++;
+    const std::uint32_t firstFace = faceCount_;
+    faceCount_ += static_cast<std::uint32_t>(mesh.triangles.size());
     for (const Vec3& point : mesh.points) Measure(point);
-    WeldedMesh kept = mesh;
-    for (const Cut& cut : cuts_) kept = ClipMesh(kept, cut.plane);
-    if (near_) kept = ClipMesh(kept, *near_);
+    std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
+    const std::vector<bool> nearOutline = AddOutlines(mesh, uses, style, firstFace);
+
+    const bool cut = !cuts_.empty() || near_;
+    WeldedMesh clipped;
+    if (cut) {
+      clipped = mesh;
+      for (const Cut& c : cuts_) clipped = ClipMesh(clipped, c.plane);
+      if (near_) clipped = ClipMesh(clipped, *near_);
+    }
+    const WeldedMesh& kept = cut ? clipped : mesh;
+    const std::vector<EdgeUse> keptUses = cut ? SortedEdgeUses(kept) : std::vector<EdgeUse>{};
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
-    for (const MeshEdge& edge : FeatureEdges(kept)) {
-      edges_.push_back({{screen[edge.a], screen[edge.b], solid, edge.a, edge.b}, style});
+    for (const MeshEdge& edge : FeatureEdges(kept, cut ? keptUses : uses, creaseAngle_)) {
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      for (std::uint32_t k = edge.firstUse; k < edge.firstUse + edge.useCount; ++k) {
+        ignored_.push_back(firstFace + kept.sources[(cut ? keptUses : uses)[k].triangle]);
+      }
+      edges_.push_back({{screen[edge.a], screen[edge.b]}, style, first, SortIgnored(first)});
     }
     if (hide_) {
-      for (const auto& corners : kept.triangles) {
-        triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, solid, corners});
+      for (std::size_t t = 0; t < kept.triangles.size(); ++t) {
+        const auto& corners = kept.triangles[t];
+        const std::uint32_t source = kept.sources[t];
+        triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, firstFace + source,
+                              nearOutline.empty() || !nearOutline[source]});
       }
     }
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
+    solids_.push_back({std::move(mesh), std::move(uses), firstFace, style});
+  }
+
+  // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
+  // lie so near an outline that they must not cover for others (empty when none do).
+  std::vector<bool> AddOutlines(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, Style style,
+                                std::uint32_t firstFace) {
+    const std::optional<SmoothSurface> surface = SmoothSurfaceOf(mesh, uses, creaseCosine_);
+    if (!surface) return {};
+    const std::vector<SilhouettePiece> pieces = Silhouettes(mesh, *surface, projection_);
+    if (pieces.empty()) return {};
+    std::vector<bool> nearOutline(mesh.triangles.size(), false);
+    const TriangleNeighbourhood neighbourhood(mesh);
+    for (const SilhouettePiece& piece : pieces) {
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      if (hide_) {
+        for (const std::uint32_t t : neighbourhood.Around(piece.triangle, kOutlineRings)) {
+          nearOutline[t] = true;
+          ignored_.push_back(firstFace + t);
+        }
+      }
+      AddCutSegment(piece.segment, style, first);
+    }
+    return nearOutline;
+  }
+
+  // Where solids pass through each other, each line as the earlier solid's. The two faces a
+  // piece crosses never hide it.
+  void AddIntersections() {
+    std::vector<MeetingSolid> meeting;
+    meeting.reserve(solids_.size());
+    for (const PlacedSolid& solid : solids_) meeting.push_back({&solid.mesh, &solid.uses});
+    for (const IntersectionPiece& piece : SolidIntersections(meeting, creaseCosine_)) {
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      ignored_.push_back(solids_[piece.solidA].firstFace + piece.triangleA);
+      ignored_.push_back(solids_[piece.solidB].firstFace + piece.triangleB);
+      AddCutSegment(piece.segment, solids_[piece.solidA].style, first);
+    }
+  }
+
+  // Sorts the faces an edge lies on from `first` to the end of the pool, without repeats;
+  // answers how many there are.
+  std::uint32_t SortIgnored(std::uint32_t first) {
+    const auto begin = ignored_.begin() + first;
+    std::sort(begin, ignored_.end());
+    ignored_.erase(std::unique(begin, ignored_.end()), ignored_.end());
+    return static_cast<std::uint32_t>(ignored_.size()) - first;
   }
 
   void AddSectionFaces(const WeldedMesh& mesh, Style style) {
@@ -165,7 +251,9 @@ class SheetBuilder {
     const bool hides = hide_ && IsClosed(mesh);
     for (const SectionFace& face : SectionFaces(mesh, cuts_)) {
       const Cut& cut = cuts_[face.cut];
-      for (const Segment3& segment : face.outline) AddSegment(segment, CutStyle(style, cut.cutType));
+      for (const Segment3& segment : face.outline) {
+        AddSegment(segment, CutStyle(style, cut.cutType), static_cast<std::uint32_t>(ignored_.size()));
+      }
       if (hides) AddRegion(near_ ? ClipFaceBoundary(face.boundary, cut, *near_) : face.boundary, cut.plane);
     }
   }
@@ -186,22 +274,35 @@ class SheetBuilder {
     if (!IsFinite(segment.a) || !IsFinite(segment.b)) return;
     Measure(segment.a);
     Measure(segment.b);
-    for (const Cut& cut : cuts_) {
-      auto kept = ClipSegment(segment, cut.plane);
-      if (!kept) return;
-      segment = *kept;
-    }
-    AddSegment(segment, style);
+    AddCutSegment(segment, style, static_cast<std::uint32_t>(ignored_.size()));
   }
 
-  // A line or a section outline, cut already: what lies in front of the near plane, projected.
-  void AddSegment(Segment3 segment, Style style) {
-    if (near_) {
-      auto kept = ClipSegment(segment, *near_);
-      if (!kept) return;
+  // What the cuts keep of a segment lying on the faces ignored_[ignoredFirst, end).
+  void AddCutSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+    for (const Cut& cut : cuts_) {
+      auto kept = ClipSegment(segment, cut.plane);
+      if (!kept) {
+        ignored_.resize(ignoredFirst);
+        return;
+      }
       segment = *kept;
     }
-    edges_.push_back({{projection_.ToScreen(segment.a), projection_.ToScreen(segment.b)}, style});
+    AddSegment(segment, style, ignoredFirst);
+  }
+
+  // A line, a section outline or a piece of an outline or intersection, cut already: what lies
+  // in front of the near plane, projected.
+  void AddSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+    if (near_) {
+      auto kept = ClipSegment(segment, *near_);
+      if (!kept) {
+        ignored_.resize(ignoredFirst);
+        return;
+      }
+      segment = *kept;
+    }
+    edges_.push_back(
+        {{projection_.ToScreen(segment.a), projection_.ToScreen(segment.b)}, style, ignoredFirst, SortIgnored(ignoredFirst)});
   }
 
   ScreenTolerance Tolerance() const {
@@ -238,7 +339,10 @@ class SheetBuilder {
     const HiddenLines hiddenLines(std::move(triangles_), std::move(regions_), tolerance);
     HiddenLines::Scratch scratch = hiddenLines.MakeScratch();
     for (const PendingEdge& pending : edges_) {
-      for (const Interval& part : hiddenLines.VisibleParts(pending.edge, scratch)) emit(pending, part.from, part.to);
+      const std::span<const std::uint32_t> ignored(ignored_.data() + pending.ignoredFirst, pending.ignoredCount);
+      for (const Interval& part : hiddenLines.VisibleParts(pending.edge, ignored, scratch)) {
+        emit(pending, part.from, part.to);
+      }
     }
   }
 
@@ -247,9 +351,13 @@ class SheetBuilder {
   bool hide_;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
-  std::uint32_t solidCount_ = 0;
+  double creaseAngle_;
+  double creaseCosine_;
+  std::uint32_t faceCount_ = 0;
   double worldScale_ = 1.0;
   std::vector<PendingEdge> edges_;
+  std::vector<std::uint32_t> ignored_;  // the faces edges lie on, a run per edge
+  std::vector<PlacedSolid> solids_;
   std::vector<ScreenTriangle> triangles_;
   std::vector<ScreenRegion> regions_;
 };

@@ -56,7 +56,7 @@ void AddEntity(const Entity& entity, const Projection& projection, Sheet& sheet)
       const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
       if (!mesh) return;
       const WeldedMesh welded = Weld(*mesh);
-      for (const MeshEdge& edge : FeatureEdges(welded)) {
+      for (const MeshEdge& edge : FeatureEdges(welded, SortedEdgeUses(welded), kDefaultCreaseAngle)) {
         AddStroke(projection, welded.points[edge.a], welded.points[edge.b], style, sheet);
       }
       return;

@@ -12,30 +12,7 @@ namespace {
 constexpr double kDegenerateSine = 1e-12;
 // Faces whose normals differ by less than this angle (radians) count as coplanar.
 constexpr double kCoplanarAngle = 1e-4;
-
-struct EdgeUse {
-  std::uint32_t low;
-  std::uint32_t high;
-  std::uint32_t triangle;
-  bool operator<(const EdgeUse& other) const {
-    return low != other.low ? low < other.low : high != other.high ? high < other.high : triangle < other.triangle;
-  }
-};
-
-std::vector<EdgeUse> SortedEdgeUses(const WeldedMesh& mesh) {
-  std::vector<EdgeUse> uses;
-  uses.reserve(mesh.triangles.size() * 3);
-  for (std::uint32_t t = 0; t < mesh.triangles.size(); ++t) {
-    const auto& corners = mesh.triangles[t];
-    for (std::size_t i = 0; i < 3; ++i) {
-      const std::uint32_t a = corners[i];
-      const std::uint32_t b = corners[(i + 1) % 3];
-      uses.push_back({std::min(a, b), std::max(a, b), t});
-    }
-  }
-  std::sort(uses.begin(), uses.end());
-  return uses;
-}
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // Calls `visit` with each run of uses of one edge.
 template <typename Visit>
@@ -55,20 +32,39 @@ std::uint32_t ThirdCorner(const std::array<std::uint32_t, 3>& corners, std::uint
   return a;
 }
 
-// Two faces on one edge draw no line when they are coplanar and lie on opposite sides of it;
-// coplanar faces on the same side are a fold, which does.
-bool SmoothJoin(const WeldedMesh& mesh, const EdgeUse& first, const EdgeUse& second) {
+}  // namespace
+
+std::vector<EdgeUse> SortedEdgeUses(const WeldedMesh& mesh) {
+  std::vector<EdgeUse> uses;
+  uses.reserve(mesh.triangles.size() * 3);
+  for (std::uint32_t t = 0; t < mesh.triangles.size(); ++t) {
+    const auto& corners = mesh.triangles[t];
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::uint32_t a = corners[i];
+      const std::uint32_t b = corners[(i + 1) % 3];
+      uses.push_back({std::min(a, b), std::max(a, b), t});
+    }
+  }
+  std::sort(uses.begin(), uses.end());
+  return uses;
+}
+
+double CreaseCosine(double creaseAngle) {
+  if (std::isnan(creaseAngle)) creaseAngle = kDefaultCreaseAngle;
+  return std::cos(std::clamp(creaseAngle * kDegree, kCoplanarAngle, 180.0 * kDegree));
+}
+
+// Coplanar faces on the same side of their edge are a fold, which is drawn.
+bool SmoothJoin(const WeldedMesh& mesh, const EdgeUse& first, const EdgeUse& second, double creaseCosine) {
   const Vec3 n1 = mesh.normals[first.triangle];
   const Vec3 n2 = mesh.normals[second.triangle];
-  if (std::fabs(Dot(n1, n2)) < std::cos(kCoplanarAngle)) return false;
+  if (std::fabs(Dot(n1, n2)) < creaseCosine) return false;
   const Vec3 a = mesh.points[first.low];
   const Vec3 along = mesh.points[first.high] - a;
   const Vec3 out1 = mesh.points[ThirdCorner(mesh.triangles[first.triangle], first.low, first.high)] - a;
   const Vec3 out2 = mesh.points[ThirdCorner(mesh.triangles[second.triangle], first.low, first.high)] - a;
   return Dot(Cross(along, out1), n1) * Dot(Cross(along, out2), n1) < 0.0;
 }
-
-}  // namespace
 
 WeldedMesh Weld(const SolidMesh& mesh) {
   WeldedMesh welded;
@@ -103,6 +99,7 @@ WeldedMesh Weld(const SolidMesh& mesh) {
     const Vec3 normal = Cross(u, v);
     const double area = Length(normal);
     if (!(area > kDegenerateSine * Length(u) * Length(v))) continue;
+    welded.sources.push_back(static_cast<std::uint32_t>(welded.triangles.size()));
     welded.triangles.push_back(corners);
     welded.normals.push_back(normal * (1.0 / area));
   }
@@ -115,15 +112,15 @@ bool IsClosed(const WeldedMesh& mesh) {
   return closed;
 }
 
-std::vector<MeshEdge> FeatureEdges(const WeldedMesh& mesh) {
+std::vector<MeshEdge> FeatureEdges(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, double creaseAngle) {
+  const double creaseCosine = CreaseCosine(creaseAngle);
   std::vector<MeshEdge> edges;
-  const std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
   ForEachEdge(uses, [&](std::size_t first, std::size_t last) {
     const EdgeUse& use = uses[first];
     const std::size_t count = last - first;
     if (count == 1 && (mesh.onPlanes[use.low] & mesh.onPlanes[use.high]) != 0) return;
-    if (count == 2 && SmoothJoin(mesh, use, uses[first + 1])) return;
-    edges.push_back({use.low, use.high});
+    if (count == 2 && SmoothJoin(mesh, use, uses[first + 1], creaseCosine)) return;
+    edges.push_back({use.low, use.high, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
   });
   return edges;
 }
