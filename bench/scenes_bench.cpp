@@ -30,12 +30,12 @@ void RunPerspectiveOrNot(benchmark::State& state, const wb::Drawing& drawing, wb
   bench::RunGeneration(state, drawing, options, bench::TriangleCount(drawing));
 }
 
-// 2,000 boxes 4 to 12 on a side in a cube of 100: many layers deep, and about every second box
-// passes through another.
+// 2,000 boxes 4 to 12 on a side in a cube of 80: many layers deep, and so many pass through
+// one another that about a quarter of the visible line length is where they meet.
 void BM_TurnedBoxesHiddenLines(benchmark::State& state) {
-  static const wb::Drawing drawing = draft_test::TurnedBoxes(2000, 100.0, kSeed);
+  static const wb::Drawing drawing = draft_test::TurnedBoxes(2000, 80.0, kSeed);
   wb::draft::GenerateOptions options;
-  options.view = {{-150.0F, -120.0F, 160.0F}, {50.0F, 50.0F, 50.0F}, false};
+  options.view = {{-160.0F, -130.0F, 150.0F}, {40.0F, 40.0F, 40.0F}, false};
   RunPerspectiveOrNot(state, drawing, options);
 }
 BENCHMARK(BM_TurnedBoxesHiddenLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

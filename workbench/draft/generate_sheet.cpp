@@ -44,8 +44,13 @@ struct PendingEdge {
 struct PlacedSolid {
   WeldedMesh mesh;
   std::vector<EdgeUse> uses;
+  std::vector<Join> joins;
   std::uint32_t firstFace = 0;
   Style style;
+  // Where no cut touched the solid: its points in screen space, and which faces are turned away
+  // (empty where that is not known).
+  std::vector<Vec3> screen;
+  std::vector<bool> away;
 };
 
 bool Shown(const Drawing& drawing, const Entity& entity) {
@@ -73,7 +78,6 @@ class SheetBuilder {
       : drawing_(drawing),
         projection_(options.view),
         hide_(options.hideHiddenLines),
-        creaseAngle_(options.creaseAngle),
         creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
@@ -102,7 +106,6 @@ class SheetBuilder {
       if (!Shown(drawing_, entity) || member[static_cast<std::size_t>(entity.handle)]) continue;
       AddEntity(entity, kIdentity, 0);
     }
-    AddIntersections();
     EmitStrokes(sheet);
     return sheet;
   }
@@ -167,7 +170,8 @@ class SheetBuilder {
     faceCount_ += static_cast<std::uint32_t>(mesh.triangles.size());
     for (const Vec3& point : mesh.points) Measure(point);
     std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
-    const std::vector<bool> nearOutline = AddOutlines(mesh, uses, style, firstFace);
+    std::vector<Join> joins = EdgeJoins(mesh, uses, creaseCosine_);
+    const std::vector<bool> nearOutline = AddOutlines(mesh, uses, joins, style, firstFace);
 
     const bool cut = !cuts_.empty() || near_;
     WeldedMesh clipped;
@@ -177,19 +181,24 @@ class SheetBuilder {
       if (near_) clipped = ClipMesh(clipped, *near_);
     }
     const WeldedMesh& kept = cut ? clipped : mesh;
-    const std::vector<EdgeUse> keptUses = cut ? SortedEdgeUses(kept) : std::vector<EdgeUse>{};
+    const std::vector<EdgeUse> clippedUses = cut ? SortedEdgeUses(kept) : std::vector<EdgeUse>{};
+    const std::vector<EdgeUse>& keptUses = cut ? clippedUses : uses;
+    const std::vector<Join> clippedJoins = cut ? EdgeJoins(kept, keptUses, creaseCosine_) : std::vector<Join>{};
+    std::vector<bool> away = hide_ ? TurnedAway(kept, keptUses) : std::vector<bool>{};
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
-    for (const MeshEdge& edge : FeatureEdges(kept, cut ? keptUses : uses, creaseAngle_)) {
+    for (const MeshEdge& edge : FeatureEdges(kept, keptUses, cut ? clippedJoins : joins)) {
+      const auto begin = keptUses.begin() + edge.firstUse;
+      const auto end = begin + edge.useCount;
+      if (!away.empty() && std::all_of(begin, end, [&](const EdgeUse& use) { return away[use.triangle]; })) continue;
       const auto first = static_cast<std::uint32_t>(ignored_.size());
-      for (std::uint32_t k = edge.firstUse; k < edge.firstUse + edge.useCount; ++k) {
-        ignored_.push_back(firstFace + kept.sources[(cut ? keptUses : uses)[k].triangle]);
-      }
+      for (auto use = begin; use != end; ++use) ignored_.push_back(firstFace + kept.sources[use->triangle]);
       edges_.push_back({{screen[edge.a], screen[edge.b]}, style, first, SortIgnored(first)});
     }
     if (hide_) {
       for (std::size_t t = 0; t < kept.triangles.size(); ++t) {
+        if (!away.empty() && away[t]) continue;
         const auto& corners = kept.triangles[t];
         const std::uint32_t source = kept.sources[t];
         triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, firstFace + source,
@@ -197,14 +206,43 @@ class SheetBuilder {
       }
     }
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
-    solids_.push_back({std::move(mesh), std::move(uses), firstFace, style});
+    // The cuts left the mesh whole when they added no point and took no triangle away.
+    const bool whole = kept.points.size() == mesh.points.size() && kept.triangles.size() == mesh.triangles.size();
+    solids_.push_back({std::move(mesh), std::move(uses), std::move(joins), firstFace, style,
+                       whole ? std::move(screen) : std::vector<Vec3>{}, whole ? std::move(away) : std::vector<bool>{}});
+  }
+
+  // Seen from outside a solid that encloses its volume, a face turned away from the eye lies
+  // behind one turned to it: it hides nothing that one does not, and an edge between two such
+  // faces is hidden. Answers which faces are turned away, or nothing where this does not hold:
+  // an open or cut mesh, an eye that may be inside.
+  std::vector<bool> TurnedAway(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses) const {
+    if (!EnclosesOutwards(mesh, uses)) return {};
+    const Vec3 eye = projection_.Eye();
+    if (projection_.Perspective()) {
+      Vec3 low = mesh.points.front();
+      Vec3 high = low;
+      for (const Vec3& p : mesh.points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      }
+      const bool mayBeInside = eye.x >= low.x && eye.x <= high.x && eye.y >= low.y && eye.y <= high.y &&
+                               eye.z >= low.z && eye.z <= high.z;
+      if (mayBeInside) return {};
+    }
+    std::vector<bool> away(mesh.triangles.size());
+    for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
+      const Vec3 sight = projection_.Perspective() ? mesh.points[mesh.triangles[t][0]] - eye : projection_.Forward();
+      away[t] = Dot(mesh.normals[t], sight) > 0.0;
+    }
+    return away;
   }
 
   // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
   // lie so near an outline that they must not cover for others (empty when none do).
-  std::vector<bool> AddOutlines(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, Style style,
-                                std::uint32_t firstFace) {
-    const std::optional<SmoothSurface> surface = SmoothSurfaceOf(mesh, uses, creaseCosine_);
+  std::vector<bool> AddOutlines(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, const std::vector<Join>& joins,
+                                Style style, std::uint32_t firstFace) {
+    const std::optional<SmoothSurface> surface = SmoothSurfaceOf(mesh, uses, joins);
     if (!surface) return {};
     const std::vector<SilhouettePiece> pieces = Silhouettes(mesh, *surface, projection_);
     if (pieces.empty()) return {};
@@ -223,17 +261,37 @@ class SheetBuilder {
     return nearOutline;
   }
 
-  // Where solids pass through each other, each line as the earlier solid's. The two faces a
-  // piece crosses never hide it.
-  void AddIntersections() {
+  // Where solids pass through each other, each line as the earlier solid's. The faces its
+  // pieces cross never hide it. With hidden lines removed, no line is looked for on a face
+  // turned away or hidden whole behind others.
+  void AddIntersections(const HiddenLines* hiddenLines) {
     std::vector<MeetingSolid> meeting;
     meeting.reserve(solids_.size());
-    for (const PlacedSolid& solid : solids_) meeting.push_back({&solid.mesh, &solid.uses});
-    for (const IntersectionPiece& piece : SolidIntersections(meeting, creaseCosine_)) {
+    for (const PlacedSolid& solid : solids_) meeting.push_back({&solid.mesh, &solid.uses, &solid.joins});
+    const auto mayShow = [&](std::uint32_t index, std::uint32_t triangle) {
+      const PlacedSolid& solid = solids_[index];
+      if (hiddenLines == nullptr || solid.screen.empty()) return true;
+      if (!solid.away.empty() && solid.away[triangle]) return false;
+      const auto& corners = solid.mesh.triangles[triangle];
+      const Vec3& first = solid.screen[corners[0]];
+      Box2 box{{first.x, first.y}, {first.x, first.y}};
+      double nearest = first.z;
+      for (const std::uint32_t corner : corners) {
+        const Vec3& p = solid.screen[corner];
+        box = {{std::min(box.min.x, p.x), std::min(box.min.y, p.y)}, {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
+        nearest = std::min(nearest, p.z);
+      }
+      return hiddenLines->MayShow(box, nearest);
+    };
+    const Intersections found = SolidIntersections(meeting, mayShow);
+    for (const IntersectionLine& line : found.lines) {
       const auto first = static_cast<std::uint32_t>(ignored_.size());
-      ignored_.push_back(solids_[piece.solidA].firstFace + piece.triangleA);
-      ignored_.push_back(solids_[piece.solidB].firstFace + piece.triangleB);
-      AddCutSegment(piece.segment, solids_[piece.solidA].style, first);
+      for (std::uint32_t k = line.firstPiece; k < line.firstPiece + line.pieceCount; ++k) {
+        const IntersectionPiece& piece = found.pieces[k];
+        ignored_.push_back(solids_[piece.solidA].firstFace + piece.triangleA);
+        ignored_.push_back(solids_[piece.solidB].firstFace + piece.triangleB);
+      }
+      AddCutSegment(line.segment, solids_[found.pieces[line.firstPiece].solidA].style, first);
     }
   }
 
@@ -323,6 +381,8 @@ class SheetBuilder {
     return tolerance;
   }
 
+  // Intersection lines come last: with hidden lines removed, the faces are known by then and
+  // lines on faces hidden whole are not looked for.
   void EmitStrokes(Sheet& sheet) {
     const ScreenTolerance tolerance = Tolerance();
     const auto emit = [&](const PendingEdge& pending, double from, double to) {
@@ -330,6 +390,7 @@ class SheetBuilder {
                                pending.style.color, pending.style.kind});
     };
     if (!hide_) {
+      AddIntersections(nullptr);
       for (const PendingEdge& pending : edges_) {
         const ScreenEdge& edge = pending.edge;
         if (std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y) > tolerance.flat) emit(pending, 0.0, 1.0);
@@ -337,6 +398,7 @@ class SheetBuilder {
       return;
     }
     const HiddenLines hiddenLines(std::move(triangles_), std::move(regions_), tolerance);
+    AddIntersections(&hiddenLines);
     HiddenLines::Scratch scratch = hiddenLines.MakeScratch();
     for (const PendingEdge& pending : edges_) {
       const std::span<const std::uint32_t> ignored(ignored_.data() + pending.ignoredFirst, pending.ignoredCount);
@@ -351,7 +413,6 @@ class SheetBuilder {
   bool hide_;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
-  double creaseAngle_;
   double creaseCosine_;
   std::uint32_t faceCount_ = 0;
   double worldScale_ = 1.0;

@@ -10,6 +10,10 @@ namespace {
 
 double Cross2(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
 
+// Length in the view plane; sqrt rather than hypot, which is slow and guards against overflow
+// that view coordinates never come near.
+double Distance(const Vec3& a, const Vec3& b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+
 void Include(Box2& box, double x, double y) {
   box.min = {std::min(box.min.x, x), std::min(box.min.y, y)};
   box.max = {std::max(box.max.x, x), std::max(box.max.y, y)};
@@ -74,7 +78,7 @@ void HiddenLines::AddTriangle(const ScreenTriangle& triangle) {
   for (std::size_t i = 0; i < 3; ++i) {
     const Vec3& from = p[i];
     const Vec3& to = p[(i + 1) % 3];
-    longest = std::max(longest, std::hypot(to.x - from.x, to.y - from.y));
+    longest = std::max(longest, Distance(from, to));
   }
   // A face seen edge-on, thinner than the tolerance, covers nothing.
   if (!(std::fabs(area2) > tolerance_.flat * longest)) return;
@@ -89,13 +93,14 @@ void HiddenLines::AddTriangle(const ScreenTriangle& triangle) {
     prepared.a[i] = -ey / area2;
     prepared.b[i] = ex / area2;
     prepared.c[i] = (ey * from.x - ex * from.y) / area2;
-    prepared.slack[i] = tolerance_.flat * std::hypot(ex, ey) / std::fabs(area2);
+    prepared.slack[i] = tolerance_.flat * std::sqrt(ex * ex + ey * ey) / std::fabs(area2);
     prepared.z[i] = p[i].z;
     plane.zx += prepared.a[i] * p[i].z;
     plane.zy += prepared.b[i] * p[i].z;
     plane.z0 += prepared.c[i] * p[i].z;
   }
   prepared.face = triangle.face;
+  if (triangle.covers) coverArea_ += std::fabs(area2) / 2.0;
   triangles_.push_back(prepared);
   planes_.push_back(plane);
   nearestZ_.push_back(std::min({p[0].z, p[1].z, p[2].z}));
@@ -254,8 +259,7 @@ void HiddenLines::ForEachCellAlong(const ScreenEdge& edge, Visit visit) const {
 }
 
 bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint32_t> ignored, Scratch& scratch) const {
-  const double length = std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
-  if (!(length > tolerance_.flat)) return false;
+  if (!(Distance(edge.a, edge.b) > tolerance_.flat)) return false;
   if (++scratch.query == 0) {  // wrapped: forget every mark
     std::fill(scratch.seen.begin(), scratch.seen.end(), 0);
     scratch.query = 1;
@@ -267,19 +271,14 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
     return face != kNoFace && std::binary_search(ignored.begin(), ignored.end(), face);
   };
 
-  // First the cells' covering faces: an edge behind them is hidden there without more ado.
+  // First the cells' cover: an edge behind it is hidden there without a face test.
   ForEachCellAlong(edge, [&](std::size_t cell, double from, double to) {
     bool covered = false;
-    if (std::isfinite(grid_.coverFar[cell]) && !isIgnored(grid_.coverFace[cell])) {
-      const Plane& plane = grid_.coverPlane[cell];
-      const auto zAt = [&](double t) {
-        return plane.At(edge.a.x + t * (edge.b.x - edge.a.x), edge.a.y + t * (edge.b.y - edge.a.y));
-      };
-      Interval range{from, to};
-      if (Behind(edge, zAt(from), zAt(to), range)) {
-        hidden.push_back(range);
-        covered = range.from <= from && range.to >= to;
-      }
+    const double cover = grid_.coverFar[cell];
+    Interval range{from, to};
+    if (std::isfinite(cover) && Behind(edge, cover, cover, range)) {
+      hidden.push_back(range);
+      covered = range.from <= from && range.to >= to;
     }
     scratch.cells.push_back({cell, covered});
   });
@@ -289,6 +288,8 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
   // Then the faces listed where the covering faces leave the edge open. Only a face reaching
   // nearer than the edge's far end can hide any of it.
   const double farthest = std::max(edge.a.z, edge.b.z);
+  const Box2 reach{{std::min(edge.a.x, edge.b.x), std::min(edge.a.y, edge.b.y)},
+                   {std::max(edge.a.x, edge.b.x), std::max(edge.a.y, edge.b.y)}};
   const auto canHide = [&](std::size_t index) { return farthest - nearestZ_[index] > tolerance_.depthAbsolute; };
   for (const Scratch::CellRun& run : scratch.cells) {
     if (run.covered) continue;
@@ -296,7 +297,11 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
       const std::uint32_t index = grid_.entries[k];
       if (scratch.seen[index] == scratch.query) continue;
       scratch.seen[index] = scratch.query;
-      if (!canHide(index)) continue;
+      const Box2& box = boxes_[index];
+      if (!canHide(index) || box.max.x < reach.min.x || box.min.x > reach.max.x || box.max.y < reach.min.y ||
+          box.min.y > reach.max.y) {
+        continue;
+      }
       if (index >= triangles_.size()) {
         RegionHides(regions_[index - triangles_.size()], edge, hidden);
         continue;
@@ -318,7 +323,7 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
 std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                                 Scratch& scratch) const {
   if (!HiddenRanges(edge, ignored, scratch)) return {};
-  const double shortest = tolerance_.flat / std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
+  const double shortest = tolerance_.flat / Distance(edge.a, edge.b);
   std::vector<Interval> visible;
   double from = 0.0;
   for (const Interval& range : scratch.hidden) {
@@ -332,7 +337,7 @@ std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::spa
 std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                                Scratch& scratch) const {
   const std::vector<Interval> visible = VisibleParts(edge, ignored, scratch);
-  const double length = std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
+  const double length = Distance(edge.a, edge.b);
   if (!(length > tolerance_.flat)) return {};
   const double shortest = tolerance_.flat / length;
   std::vector<Interval> hidden;

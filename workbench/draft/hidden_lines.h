@@ -80,6 +80,10 @@ class HiddenLines {
   // Parts shorter than the flat tolerance are dropped.
   std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                      Scratch& scratch) const;
+  // False when all that lies within the box at z nearest or beyond is surely hidden: behind
+  // the cover of every cell it touches.
+  bool MayShow(const Box2& box, double nearest) const;
+
   // The rest of the edge: the parts some face hides, in order, with the same tolerances, for
   // drawings that show hidden edges dashed. Together with VisibleParts it covers the edge.
   std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
@@ -106,21 +110,10 @@ class HiddenLines {
     double cellHeight = 1.0;
     int columns = 0;
     int rows = 0;
-    // Per cell, the covering face: its plane, its farthest z over the cell (infinite where no
-    // face covers the cell) and its name.
-    std::vector<Plane> coverPlane;
+    // Per cell, a depth behind which faces cover all of it (infinite where they do not).
     std::vector<double> coverFar;
-    std::vector<std::uint32_t> coverFace;
     std::vector<std::size_t> start;  // per cell, its first entry; one more at the end
     std::vector<std::uint32_t> entries;
-  };
-
-  // What a face is at one grid point: its depth there, whether the point lies inside it with
-  // room to spare, and which of its edges the point lies beyond.
-  struct GridPoint {
-    double z;
-    bool inside;
-    std::uint8_t beyond;  // bit i: outside edge i, by more than the flat tolerance
   };
 
   void AddTriangle(const ScreenTriangle& triangle);
@@ -129,15 +122,9 @@ class HiddenLines {
   void BuildGrid(const std::vector<bool>& covers);
   void SetCells(std::size_t cells);
   void RasterCovers(const std::vector<bool>& covers);
-  template <typename Visit>
-  void ForEachListedCell(std::uint32_t occluder, Visit visit) const;
-  // A face lies wholly beyond one of its edges from the cell when all four corners do.
-  static bool Misses(const std::array<GridPoint, 4>& corners);
-  // Whether the cell's covering face lies in front of all of the occluder there.
-  bool BehindCover(std::uint32_t occluder, std::size_t cell, const std::array<GridPoint, 4>& corners) const;
-  // Counts each cell's entries into grid_.start (shifted by one), then lists them.
-  std::uint64_t CountEntries();
-  void FillEntries();
+  // Lists each occluder in the cells where it may show; false when that would take more than
+  // `budget` entries.
+  bool ListOccluders(std::uint64_t budget);
   template <typename Visit>
   void ForEachCellAlong(const ScreenEdge& edge, Visit visit) const;
   // The cell row or column of a coordinate; positions off the grid go to its border cells.
@@ -161,6 +148,7 @@ class HiddenLines {
   std::vector<Box2> boxes_;
   std::vector<Plane> planes_;
   std::vector<double> nearestZ_;
+  double coverArea_ = 0.0;  // of the triangles that may cover, in the view
   Grid grid_;
 };
 

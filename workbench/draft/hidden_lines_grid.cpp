@@ -1,5 +1,5 @@
-// The grid of hidden-line removal: its cells, the face covering each cell, and per cell the
-// faces that reach in front of that one.
+// The grid of hidden-line removal: its cells, a conservative depth behind which each cell is
+// covered, and per cell the faces that may show in front of that depth.
 #include <algorithm>
 #include <cmath>
 
@@ -9,11 +9,16 @@ namespace wb::draft {
 
 namespace {
 
-// Two cells per face: fine enough that large faces cover whole cells, coarse enough that a
-// small face sits in few of them.
+// Two cells per face: fine enough that a cell holds few faces, coarse enough that a small face
+// sits in few cells. The cover is found on a grid twice as fine each way, where faces cover
+// whole sub-cells more often; a cell's cover is the farthest of its sub-cells'.
 constexpr double kCellsPerOccluder = 2.0;
-// At most 2^20 cells (about 45 MB) and 2^24 entries (64 MB), or 16 entries per face where there
-// are more faces; a grid that would list more is made coarser.
+constexpr int kSubCells = 2;
+// Covers pay where faces lie several layers deep (the area of the faces that may cover over the
+// area of the view); below that, finding them costs more than they save.
+constexpr double kCoverLayers = 2.0;
+// At most 2^20 cells (a little over 30 MB while building) and 2^24 entries (64 MB), or 16
+// entries per face where there are more faces; a grid that would list more is made coarser.
 constexpr std::size_t kMaxCells = std::size_t{1} << 20;
 constexpr std::uint64_t kMinEntryBudget = std::uint64_t{1} << 24;
 constexpr std::uint64_t kEntriesPerOccluder = 16;
@@ -30,12 +35,30 @@ int CellIndex(double position, int count) {
   return static_cast<int>(position);
 }
 
+struct Entry {
+  std::uint32_t cell;
+  std::uint32_t occluder;
+};
+
 }  // namespace
 
 int HiddenLines::RowOf(double y) const { return CellIndex((y - grid_.bounds.min.y) / grid_.cellHeight, grid_.rows); }
 
 int HiddenLines::ColumnOf(double x) const {
   return CellIndex((x - grid_.bounds.min.x) / grid_.cellWidth, grid_.columns);
+}
+
+bool HiddenLines::MayShow(const Box2& box, double nearest) const {
+  if (grid_.columns == 0) return true;
+  const int lastRow = RowOf(box.max.y + tolerance_.flat);
+  const int lastColumn = ColumnOf(box.max.x + tolerance_.flat);
+  for (int row = RowOf(box.min.y - tolerance_.flat); row <= lastRow; ++row) {
+    for (int column = ColumnOf(box.min.x - tolerance_.flat); column <= lastColumn; ++column) {
+      const double cover = grid_.coverFar[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.columns) + column];
+      if (!(nearest > cover + 2.0 * DepthSlack(cover))) return true;
+    }
+  }
+  return false;
 }
 
 void HiddenLines::BuildGrid(const std::vector<bool>& covers) {
@@ -50,10 +73,9 @@ void HiddenLines::BuildGrid(const std::vector<bool>& covers) {
   while (true) {
     SetCells(cells);
     RasterCovers(covers);
-    if (cells <= 1 || CountEntries() <= budget) break;
+    if (ListOccluders(budget) || cells <= 1) break;
     cells /= 4;
   }
-  FillEntries();
 }
 
 void HiddenLines::SetCells(std::size_t cells) {
@@ -71,108 +93,132 @@ void HiddenLines::SetCells(std::size_t cells) {
   }
   grid_.cellWidth = width > 0.0 ? width / grid_.columns : 1.0;
   grid_.cellHeight = height > 0.0 ? height / grid_.rows : 1.0;
-  const std::size_t total = static_cast<std::size_t>(grid_.columns) * static_cast<std::size_t>(grid_.rows);
-  grid_.coverPlane.assign(total, {});
-  grid_.coverFar.assign(total, HUGE_VAL);
-  grid_.coverFace.assign(total, kNoFace);
-}
-
-// Calls visit(cell, corners) for the cells of the occluder's box with the four GridPoints at
-// the cell's corners (lower left, lower right, upper left, upper right).
-template <typename Visit>
-void HiddenLines::ForEachListedCell(std::uint32_t occluder, Visit visit) const {
-  const Box2& box = boxes_[occluder];
-  const Plane& plane = planes_[occluder];
-  const Triangle* triangle = occluder < triangles_.size() ? &triangles_[occluder] : nullptr;
-  const int firstColumn = ColumnOf(box.min.x);
-  const int lastColumn = ColumnOf(box.max.x);
-  const int firstRow = RowOf(box.min.y);
-  const int lastRow = RowOf(box.max.y);
-  const auto pointAt = [&](int column, int row) {
-    const double x = grid_.bounds.min.x + column * grid_.cellWidth;
-    const double y = grid_.bounds.min.y + row * grid_.cellHeight;
-    GridPoint point{plane.At(x, y), triangle != nullptr, 0};
-    if (triangle == nullptr) return point;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const double coordinate = triangle->a[i] * x + triangle->b[i] * y + triangle->c[i];
-      // Room to spare: the cell widened by the flat tolerance lies inside too.
-      point.inside = point.inside && coordinate >= 2.0 * triangle->slack[i];
-      if (coordinate < -triangle->slack[i]) point.beyond |= static_cast<std::uint8_t>(1U << i);
-    }
-    return point;
-  };
-  const std::size_t width = static_cast<std::size_t>(lastColumn - firstColumn) + 2;
-  // Two rows of grid points, kept from face to face rather than allocated for each.
-  thread_local std::vector<GridPoint> below;
-  thread_local std::vector<GridPoint> above;
-  below.resize(width);
-  above.resize(width);
-  for (std::size_t k = 0; k < width; ++k) below[k] = pointAt(firstColumn + static_cast<int>(k), firstRow);
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (std::size_t k = 0; k < width; ++k) above[k] = pointAt(firstColumn + static_cast<int>(k), row + 1);
-    for (std::size_t k = 0; k + 1 < width; ++k) {
-      const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.columns) +
-                               static_cast<std::size_t>(firstColumn) + k;
-      visit(cell, std::array<GridPoint, 4>{below[k], below[k + 1], above[k], above[k + 1]});
-    }
-    std::swap(below, above);
-  }
 }
 
 void HiddenLines::RasterCovers(const std::vector<bool>& covers) {
+  const double viewArea = (grid_.bounds.max.x - grid_.bounds.min.x) * (grid_.bounds.max.y - grid_.bounds.min.y);
+  if (!(coverArea_ > kCoverLayers * viewArea)) {
+    grid_.coverFar.assign(static_cast<std::size_t>(grid_.columns) * static_cast<std::size_t>(grid_.rows), HUGE_VAL);
+    return;
+  }
+  const int columns = grid_.columns * kSubCells;
+  const int rows = grid_.rows * kSubCells;
+  const double width = grid_.cellWidth / kSubCells;
+  const double height = grid_.cellHeight / kSubCells;
+  const double left = grid_.bounds.min.x;
+  const double bottom = grid_.bounds.min.y;
+  std::vector<double> depth(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), HUGE_VAL);
   for (std::uint32_t t = 0; t < triangles_.size(); ++t) {
     const Box2& box = boxes_[t];
-    // A face narrower than a cell covers none.
-    if (!covers[t] || box.max.x - box.min.x < grid_.cellWidth || box.max.y - box.min.y < grid_.cellHeight) continue;
-    ForEachListedCell(t, [&](std::size_t cell, const std::array<GridPoint, 4>& corners) {
-      if (!(corners[0].inside && corners[1].inside && corners[2].inside && corners[3].inside)) return;
-      // The plane is flat, so its farthest point over the cell is at a corner.
-      const double far = std::max({corners[0].z, corners[1].z, corners[2].z, corners[3].z});
-      if (far < grid_.coverFar[cell]) {
-        grid_.coverFar[cell] = far;
-        grid_.coverPlane[cell] = planes_[t];
-        grid_.coverFace[cell] = triangles_[t].face;
+    // A face narrower than a sub-cell covers none.
+    if (!covers[t] || box.max.x - box.min.x < width || box.max.y - box.min.y < height) continue;
+    const Triangle& triangle = triangles_[t];
+    const Plane& plane = planes_[t];
+    // Where a line across at y lies inside the face with room to spare (coordinate i at least
+    // twice its slack): from `low` to `high`.
+    const auto across = [&](double y, double& low, double& high) {
+      low = -HUGE_VAL;
+      high = HUGE_VAL;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const double rest = triangle.b[i] * y + triangle.c[i] - 2.0 * triangle.slack[i];
+        if (triangle.a[i] > 0.0) {
+          low = std::max(low, -rest / triangle.a[i]);
+        } else if (triangle.a[i] < 0.0) {
+          high = std::min(high, -rest / triangle.a[i]);
+        } else if (rest < 0.0) {
+          return false;
+        }
       }
-    });
+      return low < high;
+    };
+    const int firstRow = std::max(0, static_cast<int>(std::ceil((box.min.y - bottom) / height)));
+    const int lastRow = std::min(rows, static_cast<int>(std::floor((box.max.y - bottom) / height)));
+    // The plane's farthest point over a sub-cell is the corner its slopes point to.
+    const double xFar = plane.zx > 0.0 ? width : 0.0;
+    const double yFar = plane.zy > 0.0 ? height : 0.0;
+    double lowBelow = 0.0;
+    double highBelow = 0.0;
+    bool insideBelow = firstRow < lastRow && across(bottom + firstRow * height, lowBelow, highBelow);
+    for (int row = firstRow; row < lastRow; ++row) {
+      const double y0 = bottom + row * height;
+      double lowAbove = 0.0;
+      double highAbove = 0.0;
+      const bool insideAbove = across(y0 + height, lowAbove, highAbove);
+      if (insideBelow && insideAbove) {
+        // Across a face, where it begins is convex in y and where it ends concave: inside at
+        // both sides of the row, inside all along it.
+        const int firstColumn = std::max(0, static_cast<int>(std::ceil((std::max(lowBelow, lowAbove) - left) / width)));
+        const int lastColumn =
+            std::min(columns, static_cast<int>(std::floor((std::min(highBelow, highAbove) - left) / width)));
+        double* cover = depth.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+        for (int column = firstColumn; column < lastColumn; ++column) {
+          cover[column] = std::min(cover[column], plane.At(left + column * width + xFar, y0 + yFar));
+        }
+      }
+      insideBelow = insideAbove;
+      lowBelow = lowAbove;
+      highBelow = highAbove;
+    }
+  }
+  grid_.coverFar.assign(static_cast<std::size_t>(grid_.columns) * static_cast<std::size_t>(grid_.rows), -HUGE_VAL);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      double& far = grid_.coverFar[static_cast<std::size_t>(row / kSubCells) * static_cast<std::size_t>(grid_.columns) +
+                                   static_cast<std::size_t>(column / kSubCells)];
+      far = std::max(far, depth[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)]);
+    }
   }
 }
 
-bool HiddenLines::Misses(const std::array<GridPoint, 4>& corners) {
-  return (corners[0].beyond & corners[1].beyond & corners[2].beyond & corners[3].beyond) != 0;
-}
-
-bool HiddenLines::BehindCover(std::uint32_t occluder, std::size_t cell, const std::array<GridPoint, 4>& corners) const {
-  // The plane's nearest point over the cell is at a corner; the face's is no nearer than that
-  // nor than its own nearest point.
-  const double nearest =
-      std::max(nearestZ_[occluder], std::min({corners[0].z, corners[1].z, corners[2].z, corners[3].z}));
-  const double cover = grid_.coverFar[cell];
-  return nearest > cover + 2.0 * DepthSlack(cover);
-}
-
-std::uint64_t HiddenLines::CountEntries() {
-  grid_.start.assign(grid_.coverFar.size() + 1, 0);
-  std::uint64_t count = 0;
+bool HiddenLines::ListOccluders(std::uint64_t budget) {
+  std::vector<Entry> listed;
+  listed.reserve(boxes_.size() * 2);
   for (std::uint32_t o = 0; o < boxes_.size(); ++o) {
-    ForEachListedCell(o, [&](std::size_t cell, const std::array<GridPoint, 4>& corners) {
-      if (Misses(corners) || BehindCover(o, cell, corners)) return;
-      ++grid_.start[cell + 1];
-      ++count;
-    });
+    const Box2& box = boxes_[o];
+    const Plane& plane = planes_[o];
+    const Triangle* triangle = o < triangles_.size() ? &triangles_[o] : nullptr;
+    const int firstColumn = ColumnOf(box.min.x);
+    const int lastColumn = ColumnOf(box.max.x);
+    const int firstRow = RowOf(box.min.y);
+    const int lastRow = RowOf(box.max.y);
+    // A face spanning few cells meets nearly all the cells of its box, and its own nearest
+    // point is nearly as good a bound as any there.
+    const bool few = lastColumn - firstColumn < 2 || lastRow - firstRow < 2;
+    for (int row = firstRow; row <= lastRow; ++row) {
+      const double y0 = grid_.bounds.min.y + row * grid_.cellHeight;
+      for (int column = firstColumn; column <= lastColumn; ++column) {
+        const std::size_t cell = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.columns) + column;
+        const double x0 = grid_.bounds.min.x + column * grid_.cellWidth;
+        // A linear function is greatest over the cell at the corner its slopes point to.
+        const auto highest = [&](double a, double b) {
+          return a * (a > 0.0 ? x0 + grid_.cellWidth : x0) + b * (b > 0.0 ? y0 + grid_.cellHeight : y0);
+        };
+        if (!few && triangle != nullptr) {
+          bool misses = false;
+          for (std::size_t i = 0; i < 3 && !misses; ++i) {
+            misses = highest(triangle->a[i], triangle->b[i]) + triangle->c[i] < -triangle->slack[i];
+          }
+          if (misses) continue;
+        }
+        // Behind the cover all over the cell: whatever it would hide, the cover hides.
+        const double cover = grid_.coverFar[cell];
+        if (cover < HUGE_VAL) {
+          const double nearest = few ? nearestZ_[o] : std::max(nearestZ_[o], plane.z0 - highest(-plane.zx, -plane.zy));
+          if (nearest > cover + 2.0 * DepthSlack(cover)) continue;
+        }
+        if (listed.size() >= budget) return false;
+        listed.push_back({static_cast<std::uint32_t>(cell), o});
+      }
+    }
   }
-  return count;
-}
-
-void HiddenLines::FillEntries() {
   const std::size_t total = grid_.coverFar.size();
+  grid_.start.assign(total + 1, 0);
+  for (const Entry& entry : listed) ++grid_.start[entry.cell + 1];
   for (std::size_t cell = 0; cell < total; ++cell) grid_.start[cell + 1] += grid_.start[cell];
-  grid_.entries.resize(grid_.start[total]);
+  grid_.entries.resize(listed.size());
   std::vector<std::size_t> fill(grid_.start.begin(), grid_.start.end() - 1);
-  for (std::uint32_t o = 0; o < boxes_.size(); ++o) {
-    ForEachListedCell(o, [&](std::size_t cell, const std::array<GridPoint, 4>& corners) {
-      if (!Misses(corners) && !BehindCover(o, cell, corners)) grid_.entries[fill[cell]++] = o;
-    });
-  }
+  for (const Entry& entry : listed) grid_.entries[fill[entry.cell]++] = entry.occluder;
+  return true;
 }
 
 }  // namespace wb::draft

@@ -56,7 +56,9 @@ void AddEntity(const Entity& entity, const Projection& projection, Sheet& sheet)
       const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
       if (!mesh) return;
       const WeldedMesh welded = Weld(*mesh);
-      for (const MeshEdge& edge : FeatureEdges(welded, SortedEdgeUses(welded), kDefaultCreaseAngle)) {
+      const std::vector<EdgeUse> uses = SortedEdgeUses(welded);
+      const std::vector<Join> joins = EdgeJoins(welded, uses, CreaseCosine(kDefaultCreaseAngle));
+      for (const MeshEdge& edge : FeatureEdges(welded, uses, joins)) {
         AddStroke(projection, welded.points[edge.a], welded.points[edge.b], style, sheet);
       }
       return;

@@ -8,6 +8,9 @@ namespace wb::draft {
 
 namespace {
 
+// Joined faces whose normals are nearer than this cosine count as one flat face.
+constexpr double kFlat = 1.0 - 1e-9;
+
 std::size_t CornerOf(const std::array<std::uint32_t, 3>& corners, std::uint32_t point) {
   return corners[0] == point ? 0 : corners[1] == point ? 1 : 2;
 }
@@ -31,39 +34,31 @@ class CornerSets {
   std::vector<std::uint32_t> parent_;
 };
 
-double CornerAngle(Vec3 at, Vec3 to1, Vec3 to2) {
-  const Vec3 u = to1 - at;
-  const Vec3 v = to2 - at;
-  return std::atan2(Length(Cross(u, v)), Dot(u, v));
-}
-
 }  // namespace
 
 std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses,
-                                             double creaseCosine) {
+                                             const std::vector<Join>& joins) {
+  // Flat faces in pieces (a box's sides as two triangles) have no outline of their own: without
+  // a smooth join that bends, there is no surface to outline.
+  bool curved = false;
+  for (std::size_t i = 0; i < uses.size() && !curved; ++i) {
+    curved = joins[i] == Join::Smooth && Dot(mesh.normals[uses[i].triangle], mesh.normals[uses[i + 1].triangle]) < kFlat;
+  }
+  if (!curved) return std::nullopt;
+
   const std::size_t triangles = mesh.triangles.size();
   CornerSets sets(3 * triangles);
   std::vector<bool> joined(triangles, false);
-  bool any = false;
-  for (std::size_t i = 0; i + 1 < uses.size(); ++i) {
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    if (joins[i] != Join::Smooth) continue;
     const EdgeUse& first = uses[i];
     const EdgeUse& second = uses[i + 1];
-    if (second.low != first.low || second.high != first.high) continue;
-    // Exactly two faces, turned the same way: a third face or a flipped one makes it an edge.
-    const bool alone = (i == 0 || uses[i - 1].low != first.low || uses[i - 1].high != first.high) &&
-                       (i + 2 >= uses.size() || uses[i + 2].low != first.low || uses[i + 2].high != first.high);
-    if (!alone || Dot(mesh.normals[first.triangle], mesh.normals[second.triangle]) <= 0.0 ||
-        !SmoothJoin(mesh, first, second, creaseCosine)) {
-      continue;
-    }
     for (const std::uint32_t point : {first.low, first.high}) {
       sets.Join(3 * first.triangle + static_cast<std::uint32_t>(CornerOf(mesh.triangles[first.triangle], point)),
                 3 * second.triangle + static_cast<std::uint32_t>(CornerOf(mesh.triangles[second.triangle], point)));
     }
     joined[first.triangle] = joined[second.triangle] = true;
-    any = true;
   }
-  if (!any) return std::nullopt;
 
   SmoothSurface surface;
   surface.joined = std::move(joined);
@@ -72,6 +67,7 @@ std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::
   std::vector<std::uint32_t> normalOfRoot(3 * triangles, kUnset);
   for (std::uint32_t t = 0; t < triangles; ++t) {
     const auto& corners = mesh.triangles[t];
+    const Vec3 weighted = Cross(mesh.points[corners[1]] - mesh.points[corners[0]], mesh.points[corners[2]] - mesh.points[corners[0]]);
     for (std::uint32_t i = 0; i < 3; ++i) {
       const std::uint32_t root = sets.Root(3 * t + i);
       if (normalOfRoot[root] == kUnset) {
@@ -81,9 +77,7 @@ std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::
       }
       const std::uint32_t normal = normalOfRoot[root];
       surface.corners[t][i] = normal;
-      const Vec3 at = mesh.points[corners[i]];
-      const double angle = CornerAngle(at, mesh.points[corners[(i + 1) % 3]], mesh.points[corners[(i + 2) % 3]]);
-      surface.normals[normal] = surface.normals[normal] + mesh.normals[t] * angle;
+      surface.normals[normal] = surface.normals[normal] + weighted;
     }
   }
   for (Vec3& normal : surface.normals) {

@@ -14,7 +14,7 @@
 
 namespace wb::draft {
 
-// The surface's normal at each triangle corner: the angle-weighted mean of the face normals
+// The surface's normal at each triangle corner: the area-weighted mean of the face normals
 // round the corner's point that join one another smoothly, so a crease keeps a normal on each
 // side. It does not depend on the view.
 struct SmoothSurface {
@@ -24,9 +24,11 @@ struct SmoothSurface {
   std::vector<bool> joined;                           // per triangle: it joins a neighbour smoothly
 };
 
-// Nothing when no two faces of the mesh join smoothly (boxes, walls, anything faceted).
+// Nothing when no two faces of the mesh join smoothly but flat ones (boxes, walls, anything
+// faceted).
+// `uses` and `joins` are the mesh's sorted edge uses and how they join (EdgeJoins).
 std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses,
-                                             double creaseCosine);
+                                             const std::vector<Join>& joins);
 
 struct SilhouettePiece {
   Segment3 segment;

@@ -43,18 +43,27 @@ struct EdgeUse {
 // Every edge use of the mesh, sorted: the triangles on one edge are next to each other.
 std::vector<EdgeUse> SortedEdgeUses(const WeldedMesh& mesh);
 
+// Every edge joins exactly two faces that run along it in opposite directions, and the faces
+// turn outwards (the volume they bound is positive): from outside, a face turned away from the
+// eye lies behind one turned to it. `uses` are the mesh's sorted edge uses.
+bool EnclosesOutwards(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses);
+
 // Faces meeting at less than this angle (degrees) between their normals belong to one smooth
 // surface: their common edge is drawn only where it outlines the surface.
 constexpr double kDefaultCreaseAngle = 20.0;
 
-// Whether two faces on one edge continue one surface: their normals differ by at most the
-// crease angle (faces turned the other way count alike) and they lie on opposite sides of it.
-// `creaseCosine` is the cosine of the crease angle.
-bool SmoothJoin(const WeldedMesh& mesh, const EdgeUse& first, const EdgeUse& second, double creaseCosine);
+// How the faces on an edge join. Two faces continue one surface when their normals differ by at
+// most the crease angle and they lie on opposite sides of the edge; a face turned the other way
+// than its neighbour still continues it (no line is drawn) but shares no normal with it.
+enum class Join : std::uint8_t { Edge, Smooth, SmoothFlipped };
 
-// The cosine SmoothJoin compares with: faces apart by the rounding of a flat face still join,
-// whatever angle is asked for; an angle that is not a number means the default.
+// The cosine of a crease angle in degrees: faces apart by the rounding of a flat face still
+// join, whatever angle is asked for; an angle that is not a number means the default.
 double CreaseCosine(double creaseAngle);
+
+// Per edge use, how the faces on that edge join, set on each edge's first use (the others read
+// Edge): an edge with one face or more than two is always an Edge.
+std::vector<Join> EdgeJoins(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, double creaseCosine);
 
 struct MeshEdge {
   std::uint32_t a = 0;
@@ -64,9 +73,11 @@ struct MeshEdge {
   std::uint32_t useCount = 0;
 };
 
-// The edges a drawing shows of the sorted edge uses: boundary edges, creases (faces meeting at
-// more than the crease angle), folds and edges of more than two faces. A boundary edge lying in
-// a clip plane is left out: it is where a cut opened the mesh, and the cut outline draws it.
-std::vector<MeshEdge> FeatureEdges(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, double creaseAngle);
+// The edges a drawing shows of the sorted edge uses and their joins: boundary edges, creases
+// (faces meeting at more than the crease angle), folds and edges of more than two faces. A
+// boundary edge lying in a clip plane is left out: it is where a cut opened the mesh, and the
+// cut outline draws it.
+std::vector<MeshEdge> FeatureEdges(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses,
+                                   const std::vector<Join>& joins);
 
 }  // namespace wb::draft
