@@ -98,6 +98,20 @@ TEST(HiddenLinesOracle, TouchingAndInterpenetratingSolids) {
   Check("block of towers", block, {}, {-60, -82, 68}, {22, 25, 3}, kStraight);
 }
 
+// A pile of turned boxes many layers deep, most passing through others: faces behind the
+// nearest ones are set aside early, and lines on faces hidden whole are not looked for.
+TEST(HiddenLinesOracle, DeepPileOfTurnedBoxes) {
+  Scene scene;
+  for (const SolidMesh& box : TurnedBoxMeshes(30, 12.0, 7)) {
+    scene.AddMesh(box);
+    scene.boxes.push_back(BoxFaces(box));
+  }
+  scene.oracle.step = 0.2;
+  scene.oracle.unsure = 0.05;
+  scene.oracle.match = 1e-5;
+  Check("pile of turned boxes", scene, {}, {-30, -25, 35}, {7, 7, 7}, kStraight);
+}
+
 TEST(HiddenLinesOracle, SphereInFrontOfATorus) {
   Scene scene;
   scene.AddMesh(MakeTorus({0, 0, 0}, 10.0, 3.0, 48, 24));

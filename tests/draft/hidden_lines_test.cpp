@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/draft/draft_fixture.h"
+#include "workbench/draft/hidden_lines.h"
 #include "workbench/draft/projection.h"
 
 namespace {
@@ -46,6 +47,38 @@ TEST(HiddenLinesVisibility, OnlyShownSolidsHideAndStrokesKeepTheirAttributes) {
   EXPECT_EQ(sheet.strokes[4], (Stroke{{-1, 1}, {3, 1}, 4, 12}));
   EXPECT_EQ(sheet.strokes[6], (Stroke{{4, 1}, {6, 1}, 5, 7}));
   EXPECT_EQ(sheet.layerNames[4], "Walls");
+}
+
+// What the 2D writers ask of one edge: the parts a face hides and the parts it leaves, which
+// together make the edge; the faces an edge lies on never hide it.
+TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
+  // A square of two triangles in the plane z = 0 over [0, 2] x [0, 2], named faces 4 and 5.
+  const HiddenLines square({{{Vec3{0, 0, 0}, Vec3{2, 0, 0}, Vec3{2, 2, 0}}, 4}, {{Vec3{0, 0, 0}, Vec3{2, 2, 0}, Vec3{0, 2, 0}}, 5}},
+                           {}, {1e-9, 1e-9, 0.0});
+  HiddenLines::Scratch scratch = square.MakeScratch();
+  using Parts = std::vector<std::pair<double, double>>;
+  // Rounded to a millionth, so that a quarter computed is a quarter written.
+  const auto rounded = [](const std::vector<Interval>& found) {
+    Parts parts;
+    for (const Interval& part : found) parts.emplace_back(std::round(part.from * 1e6) / 1e6, std::round(part.to * 1e6) / 1e6);
+    return parts;
+  };
+  const auto parts = [&](Vec3 a, Vec3 b, std::vector<std::uint32_t> ignored) {
+    const ScreenEdge edge{a, b};
+    return std::pair{rounded(square.VisibleParts(edge, ignored, scratch)), rounded(square.HiddenParts(edge, ignored, scratch))};
+  };
+  // Behind the square across its middle, from x = -1 to x = 3: the middle half is hidden.
+  EXPECT_EQ(parts({-1, 1, 5}, {3, 1, 5}, {}), (std::pair{Parts{{0.0, 0.25}, {0.75, 1.0}}, Parts{{0.25, 0.75}}}));
+  // In front of it, or beside it, nothing is hidden.
+  EXPECT_EQ(parts({-1, 1, -5}, {3, 1, -5}, {}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  EXPECT_EQ(parts({-1, 3, 5}, {3, 3, 5}, {}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  // Passing through the square halfway along: hidden from there on.
+  EXPECT_EQ(parts({1, 0.5, -1}, {1, 1.5, 1}, {}), (std::pair{Parts{{0.0, 0.5}}, Parts{{0.5, 1.0}}}));
+  // The diagonal both triangles share: the faces an edge names never hide it, the others do.
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4, 5}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
+  // An edge too short to draw has no parts at all.
+  EXPECT_EQ(parts({1, 1, 5}, {1, 1 + 1e-10, 5}, {}), (std::pair{Parts{}, Parts{}}));
 }
 
 }  // namespace

@@ -30,6 +30,15 @@ double Nearest(Point2 p, Point2 a, Point2 b) {
 
 Point2 At(Point2 a, Point2 b, double u) { return {a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)}; }
 
+// Whether p lies within `reach` of the segment a-b; the box test first, as most do not.
+bool Near(Point2 p, Point2 a, Point2 b, double reach) {
+  if (p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach || p.y < std::min(a.y, b.y) - reach ||
+      p.y > std::max(a.y, b.y) + reach) {
+    return false;
+  }
+  return Distance(p, At(a, b, Nearest(p, a, b))) <= reach;
+}
+
 // Moller-Trumbore: whether origin + s * direction meets the triangle for s in (low, high).
 bool Hits(const std::array<Vec3, 3>& t, Vec3 origin, Vec3 direction, double low, double high) {
   using wb::draft::Cross;
@@ -126,7 +135,7 @@ class Oracle {
         figures.visible += weight;
         const Point2 p = At(line.pa, line.pb, u);
         const bool drawn = std::any_of(strokes.begin(), strokes.end(), [&](const wb::draft::Stroke& s) {
-          return Distance(p, At(s.a, s.b, Nearest(p, s.a, s.b))) <= scene_.match;
+          return Near(p, s.a, s.b, scene_.match);
         });
         if (!drawn) figures.visibleMissed += weight;
       });
@@ -138,8 +147,8 @@ class Oracle {
         bool matched = false;
         bool unsure = false;
         for (const ViewedLine& line : lines_) {
+          if (!Near(p, line.pa, line.pb, scene_.match)) continue;
           const double v = Nearest(p, line.pa, line.pb);
-          if (Distance(p, At(line.pa, line.pb, v)) > scene_.match) continue;
           matched = true;
           const int visibility = Visibility(line, v);
           if (visibility == 1) return;

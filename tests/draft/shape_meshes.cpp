@@ -86,11 +86,11 @@ wb::Entity& AddSolid(wb::Drawing& drawing, const wb::draft::SolidMesh& mesh) {
   return entity;
 }
 
-wb::Drawing TurnedBoxes(int count, double extent, std::uint32_t seed) {
+std::vector<wb::draft::SolidMesh> TurnedBoxMeshes(int count, double extent, std::uint32_t seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::normal_distribution<double> gauss;
-  wb::Drawing drawing;
+  std::vector<wb::draft::SolidMesh> boxes;
   for (int i = 0; i < count; ++i) {
     const Vec3 center{unit(random) * extent, unit(random) * extent, unit(random) * extent};
     const Vec3 size{4.0 + 8.0 * unit(random), 4.0 + 8.0 * unit(random), 4.0 + 8.0 * unit(random)};
@@ -98,8 +98,14 @@ wb::Drawing TurnedBoxes(int count, double extent, std::uint32_t seed) {
     const Vec3 x = Normalized({gauss(random), gauss(random), gauss(random)});
     const Vec3 w{gauss(random), gauss(random), gauss(random)};
     const Vec3 y = Normalized(w - x * wb::draft::Dot(w, x));
-    AddSolid(drawing, MakeTurnedBox(center, size, {x, y, wb::draft::Cross(x, y)}));
+    boxes.push_back(MakeTurnedBox(center, size, {x, y, wb::draft::Cross(x, y)}));
   }
+  return boxes;
+}
+
+wb::Drawing TurnedBoxes(int count, double extent, std::uint32_t seed) {
+  wb::Drawing drawing;
+  for (const wb::draft::SolidMesh& box : TurnedBoxMeshes(count, extent, seed)) AddSolid(drawing, box);
   return drawing;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "workbench/draft/solid_mesh.h"
 #include "workbench/draft/vec3.h"
@@ -27,6 +28,7 @@ wb::Entity& AddSolid(wb::Drawing& drawing, const wb::draft::SolidMesh& mesh);
 // Scenes the benchmarks share with the tests: `count` boxes 4 to 12 on a side, turned at random
 // and overlapping, in a cube of side `extent`; a sphere partly in front of a torus, the two
 // together about 2 * around * around triangles.
+std::vector<wb::draft::SolidMesh> TurnedBoxMeshes(int count, double extent, std::uint32_t seed);
 wb::Drawing TurnedBoxes(int count, double extent, std::uint32_t seed);
 wb::Drawing SphereBeforeTorus(int around);
 

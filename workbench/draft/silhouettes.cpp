@@ -2,6 +2,7 @@
 #include "workbench/draft/silhouettes.h"
 
 #include <algorithm>
+#include <numbers>
 #include <numeric>
 
 namespace wb::draft {
@@ -33,6 +34,20 @@ class CornerSets {
  private:
   std::vector<std::uint32_t> parent_;
 };
+
+// The angles at a triangle's corners: each face counts round a point by the angle it fills
+// there, so the normal does not lean towards a face that happens to be cut into more triangles.
+std::array<double, 3> CornerAngles(const WeldedMesh& mesh, const std::array<std::uint32_t, 3>& corners) {
+  const auto angle = [&](std::size_t i) {
+    const Vec3 at = mesh.points[corners[i]];
+    const Vec3 u = mesh.points[corners[(i + 1) % 3]] - at;
+    const Vec3 v = mesh.points[corners[(i + 2) % 3]] - at;
+    return std::atan2(Length(Cross(u, v)), Dot(u, v));
+  };
+  const double first = angle(0);
+  const double second = angle(1);
+  return {first, second, std::numbers::pi - first - second};
+}
 
 }  // namespace
 
@@ -67,7 +82,7 @@ std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::
   std::vector<std::uint32_t> normalOfRoot(3 * triangles, kUnset);
   for (std::uint32_t t = 0; t < triangles; ++t) {
     const auto& corners = mesh.triangles[t];
-    const Vec3 weighted = Cross(mesh.points[corners[1]] - mesh.points[corners[0]], mesh.points[corners[2]] - mesh.points[corners[0]]);
+    const std::array<double, 3> angles = CornerAngles(mesh, corners);
     for (std::uint32_t i = 0; i < 3; ++i) {
       const std::uint32_t root = sets.Root(3 * t + i);
       if (normalOfRoot[root] == kUnset) {
@@ -77,7 +92,7 @@ std::optional<SmoothSurface> SmoothSurfaceOf(const WeldedMesh& mesh, const std::
       }
       const std::uint32_t normal = normalOfRoot[root];
       surface.corners[t][i] = normal;
-      surface.normals[normal] = surface.normals[normal] + weighted;
+      surface.normals[normal] = surface.normals[normal] + mesh.normals[t] * angles[i];
     }
   }
   for (Vec3& normal : surface.normals) {

@@ -14,7 +14,7 @@
 
 namespace wb::draft {
 
-// The surface's normal at each triangle corner: the area-weighted mean of the face normals
+// The surface's normal at each triangle corner: the angle-weighted mean of the face normals
 // round the corner's point that join one another smoothly, so a crease keeps a normal on each
 // side. It does not depend on the view.
 struct SmoothSurface {

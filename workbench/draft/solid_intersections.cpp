@@ -224,7 +224,12 @@ class Crossing {
     const Box3& b = boxes_[second];
     const double size = std::max({1.0, MaxAbs(a.min), MaxAbs(a.max), MaxAbs(b.min), MaxAbs(b.max)});
     const double tolerance = kPlaneTolerance * size;
-    const Box3 overlap = a.Within(b).Widened(tolerance);
+    const Box3 common = a.Within(b);
+    // Boxes that only touch put the solids on either side of a plane: they can meet only in it,
+    // in faces that lie in the plane or edges along it, which give no line.
+    const Vec3 depth = common.max - common.min;
+    if (std::min({depth.x, depth.y, depth.z}) <= tolerance) return;
+    const Box3 overlap = common.Widened(tolerance);
     Within(first, overlap, inA_);
     if (inA_.empty()) return;
     Within(second, overlap, inB_);
