@@ -2,7 +2,7 @@
 # Installs the Debian packages Pandex builds and tests with, skipping those already present.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin
-          libsqlite3-dev libcli11-dev nlohmann-json3-dev python3 python3-ezdxf)
+          libsqlite3-dev libxml2-dev libcli11-dev nlohmann-json3-dev python3 python3-ezdxf)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
