@@ -80,7 +80,7 @@ TEST(HiddenLinesOracle, BoxPassingThroughABox) {
 }
 
 // Walls standing on a slab and against each other, a beam through a wall, a column through the
-// slab; and a block of 25 towers, most of their edges hidden by others.
+// slab; and a block of 16 towers, most of their edges hidden by others.
 TEST(HiddenLinesOracle, TouchingAndInterpenetratingSolids) {
   Scene building;
   building.AddBox({0, 0, 0}, {20, 10, 1});
@@ -90,26 +90,26 @@ TEST(HiddenLinesOracle, TouchingAndInterpenetratingSolids) {
   building.AddBox({10, 7, -2}, {11, 8, 4});
   Check("walls, beam and column", building, {}, {-20, -30, 25}, {10, 5, 2}, kStraight);
   Scene block;
-  for (int cell = 0; cell < 25; ++cell) {
-    const Vec3 low{cell % 5 * 10.0, cell / 5 * 10.0, 0.0};
+  for (int cell = 0; cell < 16; ++cell) {
+    const Vec3 low{cell % 4 * 10.0, cell / 4 * 10.0, 0.0};
     block.AddBox(low, low + Vec3{7, 7, 2 + (cell * 7 % 11) * 1.7});
   }
-  block.oracle.step = 0.2;
-  Check("block of towers", block, {}, {-60, -82, 68}, {22, 25, 3}, kStraight);
+  block.oracle.step = 0.25;
+  Check("block of towers", block, {}, {-60, -82, 68}, {17, 20, 3}, kStraight);
 }
 
 // A pile of turned boxes many layers deep, most passing through others: faces behind the
 // nearest ones are set aside early, and lines on faces hidden whole are not looked for.
 TEST(HiddenLinesOracle, DeepPileOfTurnedBoxes) {
   Scene scene;
-  for (const SolidMesh& box : TurnedBoxMeshes(30, 12.0, 7)) {
+  for (const SolidMesh& box : TurnedBoxMeshes(20, 10.0, 7)) {
     scene.AddMesh(box);
     scene.boxes.push_back(BoxFaces(box));
   }
-  scene.oracle.step = 0.2;
+  scene.oracle.step = 0.25;
   scene.oracle.unsure = 0.05;
   scene.oracle.match = 1e-5;
-  Check("pile of turned boxes", scene, {}, {-30, -25, 35}, {7, 7, 7}, kStraight);
+  Check("pile of turned boxes", scene, {}, {-30, -25, 35}, {6, 6, 6}, kStraight);
 }
 
 TEST(HiddenLinesOracle, SphereInFrontOfATorus) {

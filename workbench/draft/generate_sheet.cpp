@@ -12,6 +12,7 @@
 #include "workbench/draft/silhouettes.h"
 #include "workbench/draft/solid_intersections.h"
 #include "workbench/draft/solid_mesh.h"
+#include "workbench/draft/turned_away.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
@@ -184,7 +185,7 @@ class SheetBuilder {
     const std::vector<EdgeUse> clippedUses = cut ? SortedEdgeUses(kept) : std::vector<EdgeUse>{};
     const std::vector<EdgeUse>& keptUses = cut ? clippedUses : uses;
     const std::vector<Join> clippedJoins = cut ? EdgeJoins(kept, keptUses, creaseCosine_) : std::vector<Join>{};
-    std::vector<bool> away = hide_ ? TurnedAway(kept, keptUses) : std::vector<bool>{};
+    std::vector<bool> away = hide_ ? TurnedAway(kept, keptUses, projection_) : std::vector<bool>{};
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
@@ -210,32 +211,6 @@ class SheetBuilder {
     const bool whole = kept.points.size() == mesh.points.size() && kept.triangles.size() == mesh.triangles.size();
     solids_.push_back({std::move(mesh), std::move(uses), std::move(joins), firstFace, style,
                        whole ? std::move(screen) : std::vector<Vec3>{}, whole ? std::move(away) : std::vector<bool>{}});
-  }
-
-  // Seen from outside a solid that encloses its volume, a face turned away from the eye lies
-  // behind one turned to it: it hides nothing that one does not, and an edge between two such
-  // faces is hidden. Answers which faces are turned away, or nothing where this does not hold:
-  // an open or cut mesh, an eye that may be inside.
-  std::vector<bool> TurnedAway(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses) const {
-    if (!EnclosesOutwards(mesh, uses)) return {};
-    const Vec3 eye = projection_.Eye();
-    if (projection_.Perspective()) {
-      Vec3 low = mesh.points.front();
-      Vec3 high = low;
-      for (const Vec3& p : mesh.points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-      }
-      const bool mayBeInside = eye.x >= low.x && eye.x <= high.x && eye.y >= low.y && eye.y <= high.y &&
-                               eye.z >= low.z && eye.z <= high.z;
-      if (mayBeInside) return {};
-    }
-    std::vector<bool> away(mesh.triangles.size());
-    for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-      const Vec3 sight = projection_.Perspective() ? mesh.points[mesh.triangles[t][0]] - eye : projection_.Forward();
-      away[t] = Dot(mesh.normals[t], sight) > 0.0;
-    }
-    return away;
   }
 
   // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
