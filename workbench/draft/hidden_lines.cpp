@@ -103,10 +103,9 @@ void HiddenLines::AddTriangle(const ScreenTriangle& triangle) {
   if (triangle.covers) coverArea_ += std::fabs(area2) / 2.0;
   triangles_.push_back(prepared);
   planes_.push_back(plane);
-  nearestZ_.push_back(std::min({p[0].z, p[1].z, p[2].z}));
   Box2 box{{p[0].x, p[0].y}, {p[0].x, p[0].y}};
   for (const Vec3& corner : p) Include(box, corner.x, corner.y);
-  boxes_.push_back(Widened(box, tolerance_.flat));
+  extents_.push_back({Widened(box, tolerance_.flat), std::min({p[0].z, p[1].z, p[2].z})});
 }
 
 void HiddenLines::AddRegion(ScreenRegion region) {
@@ -122,8 +121,7 @@ void HiddenLines::AddRegion(ScreenRegion region) {
   }
   planes_.push_back({region.zx, region.zy, region.z0});
   regions_.push_back(std::move(region));
-  nearestZ_.push_back(nearest);
-  boxes_.push_back(Widened(box, tolerance_.flat));
+  extents_.push_back({Widened(box, tolerance_.flat), nearest});
 }
 
 HiddenLines::Scratch HiddenLines::MakeScratch() const {
@@ -258,7 +256,7 @@ void HiddenLines::ForEachCellAlong(const ScreenEdge& edge, Visit visit) const {
   }
 }
 
-bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint32_t> ignored, Scratch& scratch) const {
+bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange> ignored, Scratch& scratch) const {
   if (!(Distance(edge.a, edge.b) > tolerance_.flat)) return false;
   if (++scratch.query == 0) {  // wrapped: forget every mark
     std::fill(scratch.seen.begin(), scratch.seen.end(), 0);
@@ -268,7 +266,9 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
   hidden.clear();
   scratch.cells.clear();
   const auto isIgnored = [&](std::uint32_t face) {
-    return face != kNoFace && std::binary_search(ignored.begin(), ignored.end(), face);
+    const auto after = std::upper_bound(ignored.begin(), ignored.end(), face,
+                                        [](std::uint32_t name, const FaceRange& range) { return name < range.first; });
+    return after != ignored.begin() && face < (after - 1)->last;
   };
 
   // First the cells' cover: an edge behind it is hidden there without a face test.
@@ -285,20 +285,20 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
   Merge(hidden);
   if (CoversWhole(hidden)) return true;
 
-  // Then the faces listed where the covering faces leave the edge open. Only a face reaching
-  // nearer than the edge's far end can hide any of it.
+  // Then the faces listed where the cover leaves the edge open. Only a face reaching nearer than
+  // the edge's far end, and into its box, can hide any of it.
   const double farthest = std::max(edge.a.z, edge.b.z);
   const Box2 reach{{std::min(edge.a.x, edge.b.x), std::min(edge.a.y, edge.b.y)},
                    {std::max(edge.a.x, edge.b.x), std::max(edge.a.y, edge.b.y)}};
-  const auto canHide = [&](std::size_t index) { return farthest - nearestZ_[index] > tolerance_.depthAbsolute; };
+
   for (const Scratch::CellRun& run : scratch.cells) {
     if (run.covered) continue;
     for (std::size_t k = grid_.start[run.cell]; k < grid_.start[run.cell + 1]; ++k) {
       const std::uint32_t index = grid_.entries[k];
       if (scratch.seen[index] == scratch.query) continue;
       scratch.seen[index] = scratch.query;
-      const Box2& box = boxes_[index];
-      if (!canHide(index) || box.max.x < reach.min.x || box.min.x > reach.max.x || box.max.y < reach.min.y ||
+      const auto& [box, nearest] = extents_[index];
+      if (!(farthest - nearest > tolerance_.depthAbsolute) || box.max.x < reach.min.x || box.min.x > reach.max.x || box.max.y < reach.min.y ||
           box.min.y > reach.max.y) {
         continue;
       }
@@ -320,7 +320,7 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
   return true;
 }
 
-std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
+std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
                                                 Scratch& scratch) const {
   if (!HiddenRanges(edge, ignored, scratch)) return {};
   const double shortest = tolerance_.flat / Distance(edge.a, edge.b);
@@ -334,7 +334,7 @@ std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::spa
   return visible;
 }
 
-std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
+std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
                                                Scratch& scratch) const {
   const std::vector<Interval> visible = VisibleParts(edge, ignored, scratch);
   const double length = Distance(edge.a, edge.b);

@@ -37,6 +37,12 @@ struct ScreenRegion {
   double z0 = 0.0;
 };
 
+// The faces named first to last - 1.
+struct FaceRange {
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+};
+
 struct ScreenEdge {
   Vec3 a;
   Vec3 b;
@@ -75,10 +81,11 @@ class HiddenLines {
   Scratch MakeScratch() const;
 
   // The parts of the edge that nothing hides, as parameter ranges from a (0) to b (1), in order.
-  // `ignored` lists (sorted) the faces the edge lies on, which never hide it: the faces of a
-  // solid's edge, the two faces an intersection line crosses, the facets round an outline.
+  // `ignored` lists the faces that never hide the edge, in order and apart: the faces it lies on
+  // (the faces of a solid's edge, the two an intersection line crosses, the facets round an
+  // outline), or all of a convex solid's for a line on its surface.
   // Parts shorter than the flat tolerance are dropped.
-  std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
+  std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
                                      Scratch& scratch) const;
   // False when all that lies within the box at z nearest or beyond is surely hidden: behind
   // the cover of every cell it touches.
@@ -86,7 +93,7 @@ class HiddenLines {
 
   // The rest of the edge: the parts some face hides, in order, with the same tolerances, for
   // drawings that show hidden edges dashed. Together with VisibleParts it covers the edge.
-  std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
+  std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
                                     Scratch& scratch) const;
 
  private:
@@ -132,7 +139,7 @@ class HiddenLines {
   int ColumnOf(double x) const;
 
   // The merged hidden ranges of the edge; false when the edge is too short to draw.
-  bool HiddenRanges(const ScreenEdge& edge, std::span<const std::uint32_t> ignored, Scratch& scratch) const;
+  bool HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange> ignored, Scratch& scratch) const;
   bool TriangleHides(const Triangle& triangle, const ScreenEdge& edge, Interval& hidden) const;
   void RegionHides(const ScreenRegion& region, const ScreenEdge& edge, std::vector<Interval>& hidden) const;
   // Narrows [from, to] to where the edge lies behind a face whose z runs linearly from zFrom to
@@ -143,11 +150,14 @@ class HiddenLines {
   ScreenTolerance tolerance_;
   std::vector<Triangle> triangles_;
   std::vector<ScreenRegion> regions_;
-  // Per occluder (triangles, then regions): its box widened by the flat tolerance, its plane,
-  // its least z.
-  std::vector<Box2> boxes_;
+  // Per occluder (triangles, then regions): its box widened by the flat tolerance and its least
+  // z, together as a query reads them; its plane.
+  struct Extent {
+    Box2 box;
+    double nearest;
+  };
+  std::vector<Extent> extents_;
   std::vector<Plane> planes_;
-  std::vector<double> nearestZ_;
   double coverArea_ = 0.0;  // of the triangles that may cover, in the view
   Grid grid_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "workbench/draft/grid_cells.h"
 #include "workbench/draft/hidden_lines.h"
 
 namespace wb::draft {
@@ -12,7 +13,7 @@ namespace {
 // Two cells per face: fine enough that a cell holds few faces, coarse enough that a small face
 // sits in few cells. The cover is found on a grid twice as fine each way, where faces cover
 // whole sub-cells more often; a cell's cover is the farthest of its sub-cells'.
-constexpr double kCellsPerOccluder = 2.0;
+constexpr double kCellsPerOccluder = 1.0;
 constexpr int kSubCells = 2;
 // Covers pay where faces lie several layers deep (the area of the faces that may cover over the
 // area of the view); below that, finding them costs more than they save.
@@ -22,18 +23,6 @@ constexpr double kCoverLayers = 2.0;
 constexpr std::size_t kMaxCells = std::size_t{1} << 20;
 constexpr std::uint64_t kMinEntryBudget = std::uint64_t{1} << 24;
 constexpr std::uint64_t kEntriesPerOccluder = 16;
-
-int CellCount(double extent, double cellSize) {
-  if (!(cellSize > 0.0)) return 1;
-  return static_cast<int>(std::clamp(std::ceil(extent / cellSize), 1.0, static_cast<double>(kMaxCells)));
-}
-
-// Positions off the grid go to its border cells; the test is written so that NaN does too.
-int CellIndex(double position, int count) {
-  if (!(position > 0.0)) return 0;
-  if (position >= count - 1) return count - 1;
-  return static_cast<int>(position);
-}
 
 struct Entry {
   std::uint32_t cell;
@@ -62,14 +51,14 @@ bool HiddenLines::MayShow(const Box2& box, double nearest) const {
 }
 
 void HiddenLines::BuildGrid(const std::vector<bool>& covers) {
-  if (boxes_.empty()) return;
-  grid_.bounds = boxes_.front();
-  for (const Box2& box : boxes_) {
+  if (extents_.empty()) return;
+  grid_.bounds = extents_.front().box;
+  for (const auto& [box, nearest] : extents_) {
     grid_.bounds.min = {std::min(grid_.bounds.min.x, box.min.x), std::min(grid_.bounds.min.y, box.min.y)};
     grid_.bounds.max = {std::max(grid_.bounds.max.x, box.max.x), std::max(grid_.bounds.max.y, box.max.y)};
   }
-  const std::uint64_t budget = std::max(kMinEntryBudget, kEntriesPerOccluder * boxes_.size());
-  std::size_t cells = std::min(kMaxCells, static_cast<std::size_t>(kCellsPerOccluder * static_cast<double>(boxes_.size())));
+  const std::uint64_t budget = std::max(kMinEntryBudget, kEntriesPerOccluder * extents_.size());
+  std::size_t cells = std::min(kMaxCells, static_cast<std::size_t>(kCellsPerOccluder * static_cast<double>(extents_.size())));
   while (true) {
     SetCells(cells);
     RasterCovers(covers);
@@ -84,8 +73,8 @@ void HiddenLines::SetCells(std::size_t cells) {
   const double count = static_cast<double>(std::max<std::size_t>(cells, 1));
   const double area = width * height;
   const double cellSize = area > 0.0 ? std::sqrt(area / count) : std::max(width, height) / count;
-  grid_.columns = CellCount(width, cellSize);
-  grid_.rows = CellCount(height, cellSize);
+  grid_.columns = CellCount(width, cellSize, static_cast<int>(kMaxCells));
+  grid_.rows = CellCount(height, cellSize, static_cast<int>(kMaxCells));
   // A long thin view would get more cells along its length than asked for in all.
   while (static_cast<std::size_t>(grid_.columns) * static_cast<std::size_t>(grid_.rows) > kMaxCells) {
     grid_.columns = std::max(1, grid_.columns / 2);
@@ -109,7 +98,7 @@ void HiddenLines::RasterCovers(const std::vector<bool>& covers) {
   const double bottom = grid_.bounds.min.y;
   std::vector<double> depth(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), HUGE_VAL);
   for (std::uint32_t t = 0; t < triangles_.size(); ++t) {
-    const Box2& box = boxes_[t];
+    const Box2& box = extents_[t].box;
     // A face narrower than a sub-cell covers none.
     if (!covers[t] || box.max.x - box.min.x < width || box.max.y - box.min.y < height) continue;
     const Triangle& triangle = triangles_[t];
@@ -172,9 +161,9 @@ void HiddenLines::RasterCovers(const std::vector<bool>& covers) {
 
 bool HiddenLines::ListOccluders(std::uint64_t budget) {
   std::vector<Entry> listed;
-  listed.reserve(boxes_.size() * 2);
-  for (std::uint32_t o = 0; o < boxes_.size(); ++o) {
-    const Box2& box = boxes_[o];
+  listed.reserve(extents_.size() * 2);
+  for (std::uint32_t o = 0; o < extents_.size(); ++o) {
+    const Box2& box = extents_[o].box;
     const Plane& plane = planes_[o];
     const Triangle* triangle = o < triangles_.size() ? &triangles_[o] : nullptr;
     const int firstColumn = ColumnOf(box.min.x);
@@ -203,7 +192,7 @@ bool HiddenLines::ListOccluders(std::uint64_t budget) {
         // Behind the cover all over the cell: whatever it would hide, the cover hides.
         const double cover = grid_.coverFar[cell];
         if (cover < HUGE_VAL) {
-          const double nearest = few ? nearestZ_[o] : std::max(nearestZ_[o], plane.z0 - highest(-plane.zx, -plane.zy));
+          const double nearest = few ? extents_[o].nearest : std::max(extents_[o].nearest, plane.z0 - highest(-plane.zx, -plane.zy));
           if (nearest > cover + 2.0 * DepthSlack(cover)) continue;
         }
         if (listed.size() >= budget) return false;

@@ -325,10 +325,9 @@ Intersections SolidIntersections(const std::vector<MeetingSolid>& solids, const 
   std::vector<std::uint32_t> order;
   for (std::uint32_t s = 0; s < solids.size(); ++s) {
     const WeldedMesh& mesh = *solids[s].mesh;
-    for (const auto& corners : mesh.triangles) {
-      for (const std::uint32_t point : corners) boxes[s].Include(mesh.points[point]);
-    }
-    if (!mesh.triangles.empty()) order.push_back(s);
+    if (mesh.triangles.empty()) continue;
+    for (const Vec3& point : mesh.points) boxes[s].Include(point);
+    order.push_back(s);
   }
   // A sweep along x finds the solids whose boxes overlap.
   std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {

@@ -1,11 +1,15 @@
-// Faces turned away from the eye, for solids that enclose their volume and have the eye outside.
-#include "workbench/draft/turned_away.h"
+// How faces turn to the eye, for solids that enclose their volume and have the eye outside.
+#include "workbench/draft/facing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wb::draft {
 
 namespace {
+
+// A face whose normal is square to the line of sight within this cosine is seen edge-on.
+constexpr double kEdgeOnCosine = 1e-9;
 
 // Whether the eye lies within the box round the mesh's points; it may then be inside the solid.
 bool MayBeInside(const WeldedMesh& mesh, Vec3 eye) {
@@ -20,17 +24,17 @@ bool MayBeInside(const WeldedMesh& mesh, Vec3 eye) {
 
 }  // namespace
 
-std::vector<bool> TurnedAway(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, const Projection& projection) {
-  if (!EnclosesOutwards(mesh, uses)) return {};
+std::vector<Facing> FacingOf(const WeldedMesh& mesh, const Projection& projection) {
   // A parallel view looks from outside everything.
   const Vec3 eye = projection.Eye();
   if (projection.Perspective() && MayBeInside(mesh, eye)) return {};
-  std::vector<bool> away(mesh.triangles.size());
+  std::vector<Facing> facing(mesh.triangles.size());
   for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
     const Vec3 sight = projection.Perspective() ? mesh.points[mesh.triangles[t][0]] - eye : projection.Forward();
-    away[t] = Dot(mesh.normals[t], sight) > 0.0;
+    const double cosine = Dot(mesh.normals[t], sight) / Length(sight);
+    facing[t] = cosine > kEdgeOnCosine ? Facing::Away : cosine < -kEdgeOnCosine ? Facing::Toward : Facing::EdgeOn;
   }
-  return away;
+  return facing;
 }
 
 }  // namespace wb::draft
