@@ -63,7 +63,7 @@ TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
     for (const Interval& part : found) parts.emplace_back(std::round(part.from * 1e6) / 1e6, std::round(part.to * 1e6) / 1e6);
     return parts;
   };
-  const auto parts = [&](Vec3 a, Vec3 b, std::vector<FaceRange> ignored) {
+  const auto parts = [&](Vec3 a, Vec3 b, std::vector<std::uint32_t> ignored) {
     const ScreenEdge edge{a, b};
     return std::pair{rounded(square.VisibleParts(edge, ignored, scratch)), rounded(square.HiddenParts(edge, ignored, scratch))};
   };
@@ -74,11 +74,10 @@ TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
   EXPECT_EQ(parts({-1, 3, 5}, {3, 3, 5}, {}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
   // Passing through the square halfway along: hidden from there on.
   EXPECT_EQ(parts({1, 0.5, -1}, {1, 1.5, 1}, {}), (std::pair{Parts{{0.0, 0.5}}, Parts{{0.5, 1.0}}}));
-  // The diagonal both triangles share: the faces an edge names (4 to 5, 4 alone, 1 and 5 to 8)
-  // never hide it, the others do.
-  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {{4, 6}}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
-  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {{4, 5}}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
-  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {{1, 2}, {5, 9}}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
+  // The diagonal both triangles share: the faces an edge names never hide it, the others do.
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4, 5}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {1, 5, 8}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
   // An edge too short to draw has no parts at all.
   EXPECT_EQ(parts({1, 1, 5}, {1, 1 + 1e-10, 5}, {}), (std::pair{Parts{}, Parts{}}));
 }

@@ -12,7 +12,7 @@
 #include "workbench/draft/silhouettes.h"
 #include "workbench/draft/solid_intersections.h"
 #include "workbench/draft/solid_mesh.h"
-#include "workbench/draft/facing.h"
+#include "workbench/draft/turned_away.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
@@ -33,7 +33,7 @@ struct Style {
   StrokeKind kind = StrokeKind::Edge;
 };
 
-// An edge to draw, and the faces that never hide it (ignored_[ignoredFirst, + ignoredCount)).
+// An edge to draw, and the faces it lies on (ignored_[ignoredFirst, + ignoredCount)).
 struct PendingEdge {
   ScreenEdge edge;
   Style style;
@@ -46,14 +46,12 @@ struct PlacedSolid {
   WeldedMesh mesh;
   std::vector<EdgeUse> uses;
   std::vector<Join> joins;
-  // Its faces' names; a convex solid's faces never hide what lies on its faces turned to the eye.
-  FaceRange faces;
-  bool convex = false;
+  std::uint32_t firstFace = 0;
   Style style;
-  // Where no cut reached the solid: its points in screen space, and how its faces turn to the
-  // eye (empty where that is not known).
+  // Where no cut reached the solid: its points in screen space, and which faces are turned away
+  // (empty where that is not known).
   std::vector<Vec3> screen;
-  std::vector<Facing> facing;
+  std::vector<bool> away;
 };
 
 bool Shown(const Drawing& drawing, const Entity& entity) {
@@ -69,13 +67,6 @@ Style CutStyle(Style solid, char cutType) {
   if (cutType == kCutAsEdges) return solid;
   if (cutType == kCutInForeground) return {solid.layer, kForeground, StrokeKind::Cut};
   return {solid.layer, solid.color, StrokeKind::Cut};
-}
-
-// The faces of a solid that never hide a line on one of its triangles: that triangle, or all of
-// them where the solid is convex and the line lies only on faces turned to the eye, from which
-// the line of sight leaves the solid for good.
-FaceRange IgnoredFor(FaceRange faces, bool wholeSolid, std::uint32_t triangle) {
-  return wholeSolid ? faces : FaceRange{faces.first + triangle, faces.first + triangle + 1};
 }
 
 Point2 PointAt(const ScreenEdge& edge, double t) {
@@ -178,12 +169,10 @@ class SheetBuilder {
     if (mesh.triangles.empty()) return;
     const std::uint32_t firstFace = faceCount_;
     faceCount_ += static_cast<std::uint32_t>(mesh.triangles.size());
-    const FaceRange faces{firstFace, faceCount_};
     for (const Vec3& point : mesh.points) Measure(point);
     std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
     std::vector<Join> joins = EdgeJoins(mesh, uses, creaseCosine_);
     const bool encloses = EnclosesOutwards(mesh, uses);
-    const bool convex = encloses && IsConvex(mesh, uses);
     const std::vector<bool> nearOutline = AddOutlines(mesh, uses, joins, style, firstFace);
 
     // Only planes that reach the solid cut it; most solids lie wholly on the kept side.
@@ -203,24 +192,22 @@ class SheetBuilder {
     const std::vector<EdgeUse>& keptUses = cut ? clippedUses : uses;
     const std::vector<Join> clippedJoins = cut ? EdgeJoins(kept, keptUses, creaseCosine_) : std::vector<Join>{};
     const bool keptEncloses = cut ? EnclosesOutwards(kept, keptUses) : encloses;
-    std::vector<Facing> facing = hide_ && keptEncloses ? FacingOf(kept, projection_) : std::vector<Facing>{};
-    const auto away = [&](std::uint32_t t) { return !facing.empty() && facing[t] == Facing::Away; };
+    std::vector<bool> away = hide_ && keptEncloses ? TurnedAway(kept, projection_) : std::vector<bool>{};
+    const auto turnedAway = [&](std::uint32_t t) { return !away.empty() && away[t]; };
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
     for (const MeshEdge& edge : FeatureEdges(kept, keptUses, cut ? clippedJoins : joins)) {
       const auto begin = keptUses.begin() + edge.firstUse;
       const auto end = begin + edge.useCount;
-      if (std::all_of(begin, end, [&](const EdgeUse& use) { return away(use.triangle); })) continue;
+      if (std::all_of(begin, end, [&](const EdgeUse& use) { return turnedAway(use.triangle); })) continue;
       const auto first = static_cast<std::uint32_t>(ignored_.size());
-      // Between faces turned to the eye, an edge of a convex solid is hidden by no face of it.
-      const bool toward = !facing.empty() && std::all_of(begin, end, [&](const EdgeUse& use) { return facing[use.triangle] == Facing::Toward; });
-      for (auto use = begin; use != end; ++use) ignored_.push_back(IgnoredFor(faces, convex && toward, kept.sources[use->triangle]));
+      for (auto use = begin; use != end; ++use) ignored_.push_back(firstFace + kept.sources[use->triangle]);
       edges_.push_back({{screen[edge.a], screen[edge.b]}, style, first, SortIgnored(first)});
     }
     if (hide_) {
       for (std::size_t t = 0; t < kept.triangles.size(); ++t) {
-        if (away(static_cast<std::uint32_t>(t))) continue;
+        if (turnedAway(static_cast<std::uint32_t>(t))) continue;
         const auto& corners = kept.triangles[t];
         const std::uint32_t source = kept.sources[t];
         triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, firstFace + source,
@@ -228,8 +215,8 @@ class SheetBuilder {
       }
     }
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
-    solids_.push_back({std::move(mesh), std::move(uses), std::move(joins), faces, convex, style,
-                       cut ? std::vector<Vec3>{} : std::move(screen), cut ? std::vector<Facing>{} : std::move(facing)});
+    solids_.push_back({std::move(mesh), std::move(uses), std::move(joins), firstFace, style,
+                       cut ? std::vector<Vec3>{} : std::move(screen), cut ? std::vector<bool>{} : std::move(away)});
   }
 
   // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
@@ -247,7 +234,7 @@ class SheetBuilder {
       if (hide_) {
         for (const std::uint32_t t : neighbourhood.Around(piece.triangle, kOutlineRings)) {
           nearOutline[t] = true;
-          ignored_.push_back({firstFace + t, firstFace + t + 1});
+          ignored_.push_back(firstFace + t);
         }
       }
       AddCutSegment(piece.segment, style, first);
@@ -256,7 +243,7 @@ class SheetBuilder {
   }
 
   // Where solids pass through each other, each line as the earlier solid's. The faces its
-  // pieces cross never hide it (see IgnoredFor). With hidden lines removed, no line is looked for on a face
+  // pieces cross never hide it. With hidden lines removed, no line is looked for on a face
   // turned away or hidden whole behind others.
   void AddIntersections(const HiddenLines* hiddenLines) {
     std::vector<MeetingSolid> meeting;
@@ -265,7 +252,7 @@ class SheetBuilder {
     const auto mayShow = [&](std::uint32_t index, std::uint32_t triangle) {
       const PlacedSolid& solid = solids_[index];
       if (hiddenLines == nullptr || solid.screen.empty()) return true;
-      if (!solid.facing.empty() && solid.facing[triangle] == Facing::Away) return false;
+      if (!solid.away.empty() && solid.away[triangle]) return false;
       const auto& corners = solid.mesh.triangles[triangle];
       const Vec3& first = solid.screen[corners[0]];
       Box2 box{{first.x, first.y}, {first.x, first.y}};
@@ -282,30 +269,19 @@ class SheetBuilder {
       const auto first = static_cast<std::uint32_t>(ignored_.size());
       for (std::uint32_t k = line.firstPiece; k < line.firstPiece + line.pieceCount; ++k) {
         const IntersectionPiece& piece = found.pieces[k];
-        for (const auto& [index, triangle] : {std::pair{piece.solidA, piece.triangleA}, std::pair{piece.solidB, piece.triangleB}}) {
-          const PlacedSolid& solid = solids_[index];
-          const bool toward = !solid.facing.empty() && solid.facing[triangle] == Facing::Toward;
-          ignored_.push_back(IgnoredFor(solid.faces, solid.convex && toward, triangle));
-        }
+        ignored_.push_back(solids_[piece.solidA].firstFace + piece.triangleA);
+        ignored_.push_back(solids_[piece.solidB].firstFace + piece.triangleB);
       }
       AddCutSegment(line.segment, solids_[found.pieces[line.firstPiece].solidA].style, first);
     }
   }
 
-  // Sorts the faces an edge ignores from `first` to the end of the pool and joins ranges that
-  // overlap or follow on; answers how many ranges are left.
+  // Sorts the faces an edge lies on from `first` to the end of the pool, without repeats;
+  // answers how many there are.
   std::uint32_t SortIgnored(std::uint32_t first) {
     const auto begin = ignored_.begin() + first;
-    std::sort(begin, ignored_.end(), [](const FaceRange& x, const FaceRange& y) { return x.first < y.first; });
-    auto kept = begin;
-    for (auto range = begin; range != ignored_.end(); ++range) {
-      if (range != begin && range->first <= (kept - 1)->last) {
-        (kept - 1)->last = std::max((kept - 1)->last, range->last);
-      } else {
-        *kept++ = *range;
-      }
-    }
-    ignored_.erase(kept, ignored_.end());
+    std::sort(begin, ignored_.end());
+    ignored_.erase(std::unique(begin, ignored_.end()), ignored_.end());
     return static_cast<std::uint32_t>(ignored_.size()) - first;
   }
 
@@ -406,7 +382,7 @@ class SheetBuilder {
     AddIntersections(&hiddenLines);
     HiddenLines::Scratch scratch = hiddenLines.MakeScratch();
     for (const PendingEdge& pending : edges_) {
-      const std::span<const FaceRange> ignored(ignored_.data() + pending.ignoredFirst, pending.ignoredCount);
+      const std::span<const std::uint32_t> ignored(ignored_.data() + pending.ignoredFirst, pending.ignoredCount);
       for (const Interval& part : hiddenLines.VisibleParts(pending.edge, ignored, scratch)) {
         emit(pending, part.from, part.to);
       }
@@ -422,7 +398,7 @@ class SheetBuilder {
   std::uint32_t faceCount_ = 0;
   double worldScale_ = 1.0;
   std::vector<PendingEdge> edges_;
-  std::vector<FaceRange> ignored_;  // the faces edges ignore, a run per edge
+  std::vector<std::uint32_t> ignored_;  // the faces edges lie on, a run per edge
   std::vector<PlacedSolid> solids_;
   std::vector<ScreenTriangle> triangles_;
   std::vector<ScreenRegion> regions_;

@@ -256,7 +256,7 @@ void HiddenLines::ForEachCellAlong(const ScreenEdge& edge, Visit visit) const {
   }
 }
 
-bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange> ignored, Scratch& scratch) const {
+bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint32_t> ignored, Scratch& scratch) const {
   if (!(Distance(edge.a, edge.b) > tolerance_.flat)) return false;
   if (++scratch.query == 0) {  // wrapped: forget every mark
     std::fill(scratch.seen.begin(), scratch.seen.end(), 0);
@@ -266,9 +266,7 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange
   hidden.clear();
   scratch.cells.clear();
   const auto isIgnored = [&](std::uint32_t face) {
-    const auto after = std::upper_bound(ignored.begin(), ignored.end(), face,
-                                        [](std::uint32_t name, const FaceRange& range) { return name < range.first; });
-    return after != ignored.begin() && face < (after - 1)->last;
+    return std::binary_search(ignored.begin(), ignored.end(), face);
   };
 
   // First the cells' cover: an edge behind it is hidden there without a face test.
@@ -320,7 +318,7 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange
   return true;
 }
 
-std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
+std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                                 Scratch& scratch) const {
   if (!HiddenRanges(edge, ignored, scratch)) return {};
   const double shortest = tolerance_.flat / Distance(edge.a, edge.b);
@@ -334,7 +332,7 @@ std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::spa
   return visible;
 }
 
-std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
+std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                                Scratch& scratch) const {
   const std::vector<Interval> visible = VisibleParts(edge, ignored, scratch);
   const double length = Distance(edge.a, edge.b);

@@ -37,12 +37,6 @@ struct ScreenRegion {
   double z0 = 0.0;
 };
 
-// The faces named first to last - 1.
-struct FaceRange {
-  std::uint32_t first = 0;
-  std::uint32_t last = 0;
-};
-
 struct ScreenEdge {
   Vec3 a;
   Vec3 b;
@@ -81,11 +75,10 @@ class HiddenLines {
   Scratch MakeScratch() const;
 
   // The parts of the edge that nothing hides, as parameter ranges from a (0) to b (1), in order.
-  // `ignored` lists the faces that never hide the edge, in order and apart: the faces it lies on
-  // (the faces of a solid's edge, the two an intersection line crosses, the facets round an
-  // outline), or all of a convex solid's for a line on its surface.
+  // `ignored` lists (sorted) the faces the edge lies on, which never hide it: the faces of a
+  // solid's edge, the two faces an intersection line crosses, the facets round an outline.
   // Parts shorter than the flat tolerance are dropped.
-  std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
+  std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                      Scratch& scratch) const;
   // False when all that lies within the box at z nearest or beyond is surely hidden: behind
   // the cover of every cell it touches.
@@ -93,7 +86,7 @@ class HiddenLines {
 
   // The rest of the edge: the parts some face hides, in order, with the same tolerances, for
   // drawings that show hidden edges dashed. Together with VisibleParts it covers the edge.
-  std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const FaceRange> ignored,
+  std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                     Scratch& scratch) const;
 
  private:
@@ -139,7 +132,7 @@ class HiddenLines {
   int ColumnOf(double x) const;
 
   // The merged hidden ranges of the edge; false when the edge is too short to draw.
-  bool HiddenRanges(const ScreenEdge& edge, std::span<const FaceRange> ignored, Scratch& scratch) const;
+  bool HiddenRanges(const ScreenEdge& edge, std::span<const std::uint32_t> ignored, Scratch& scratch) const;
   bool TriangleHides(const Triangle& triangle, const ScreenEdge& edge, Interval& hidden) const;
   void RegionHides(const ScreenRegion& region, const ScreenEdge& edge, std::vector<Interval>& hidden) const;
   // Narrows [from, to] to where the edge lies behind a face whose z runs linearly from zFrom to

@@ -10,9 +10,6 @@ namespace {
 
 // Sine of the angle below which three corners count as collinear.
 constexpr double kDegenerateSine = 1e-12;
-// Points this near a plane, relative to their coordinates, lie in it: single-precision drawing
-// coordinates put a point meant to be in a face only near it.
-constexpr double kPlaneTolerance = 1e-6;
 // Faces whose normals differ by less than this angle (radians) count as coplanar.
 constexpr double kCoplanarAngle = 1e-4;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
@@ -89,18 +86,6 @@ bool EnclosesOutwards(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses) 
     volume += Dot(mesh.points[corners[0]], Cross(mesh.points[corners[1]], mesh.points[corners[2]]));
   }
   return volume > 0.0;
-}
-
-bool IsConvex(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses) {
-  for (std::size_t i = 0; i < uses.size(); i += 2) {
-    const EdgeUse& first = uses[i];
-    const Vec3 a = mesh.points[first.low];
-    const Vec3 beyond = mesh.points[ThirdCorner(mesh.triangles[uses[i + 1].triangle], first.low, first.high)];
-    // The other face's far corner lies behind this face's plane, or in it within rounding.
-    const double tolerance = kPlaneTolerance * std::fmax(1.0, std::fmax(MaxAbs(a), MaxAbs(beyond)));
-    if (Dot(mesh.normals[first.triangle], beyond - a) > tolerance) return false;
-  }
-  return true;
 }
 
 double CreaseCosine(double creaseAngle) {

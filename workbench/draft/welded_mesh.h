@@ -48,11 +48,6 @@ std::vector<EdgeUse> SortedEdgeUses(const WeldedMesh& mesh);
 // eye lies behind one turned to it. `uses` are the mesh's sorted edge uses.
 bool EnclosesOutwards(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses);
 
-// Whether a mesh that encloses its volume outwards (EnclosesOutwards) bends outwards at every
-// edge, within rounding: no line from one of its points to outside meets the mesh again, so its
-// faces never hide what lies on its surface.
-bool IsConvex(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses);
-
 // Faces meeting at less than this angle (degrees) between their normals belong to one smooth
 // surface: their common edge is drawn only where it outlines the surface.
 constexpr double kDefaultCreaseAngle = 20.0;

@@ -1,5 +1,5 @@
-// How faces turn to the eye, for solids that enclose their volume and have the eye outside.
-#include "workbench/draft/facing.h"
+// Faces turned away from the eye, for solids that enclose their volume and have the eye outside.
+#include "workbench/draft/turned_away.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +24,17 @@ bool MayBeInside(const WeldedMesh& mesh, Vec3 eye) {
 
 }  // namespace
 
-std::vector<Facing> FacingOf(const WeldedMesh& mesh, const Projection& projection) {
+std::vector<bool> TurnedAway(const WeldedMesh& mesh, const Projection& projection) {
   // A parallel view looks from outside everything.
   const Vec3 eye = projection.Eye();
   if (projection.Perspective() && MayBeInside(mesh, eye)) return {};
-  std::vector<Facing> facing(mesh.triangles.size());
+  std::vector<bool> away(mesh.triangles.size());
   for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
     const Vec3 sight = projection.Perspective() ? mesh.points[mesh.triangles[t][0]] - eye : projection.Forward();
     const double cosine = Dot(mesh.normals[t], sight) / Length(sight);
-    facing[t] = cosine > kEdgeOnCosine ? Facing::Away : cosine < -kEdgeOnCosine ? Facing::Toward : Facing::EdgeOn;
+    away[t] = cosine > kEdgeOnCosine;
   }
-  return facing;
+  return away;
 }
 
 }  // namespace wb::draft
