@@ -69,6 +69,7 @@ HiddenLines::HiddenLines(std::vector<ScreenTriangle> triangles, std::vector<Scre
   triangles = {};  // prepared now; the grid needs the memory
   for (ScreenRegion& region : regions) AddRegion(std::move(region));
   BuildGrid(covers);
+  planes_ = {};
 }
 
 void HiddenLines::AddTriangle(const ScreenTriangle& triangle) {

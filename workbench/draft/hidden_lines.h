@@ -52,11 +52,11 @@ struct ScreenTolerance {
   double depthRelative = 0.0;
 };
 
-// The faces sit in a grid over the view. Each cell remembers the nearest face that covers it
-// whole, and lists only the faces that reach in front of that one there: a face behind it
-// hides nothing that face does not hide already. So an edge meets the faces that may show
-// where it runs, not every layer stacked behind them, and an edge behind a covering face is
-// found hidden without a face test at all.
+// The faces sit in a grid over the view. Where faces lie many layers deep, each cell remembers
+// a depth behind which faces cover all of it, and lists only the faces that reach in front of
+// that depth there: a face behind it hides nothing the covering faces do not hide already. So
+// an edge meets the faces that may show where it runs, not every layer stacked behind them, and
+// an edge behind the cover is found hidden without a face test at all.
 class HiddenLines {
  public:
   HiddenLines(std::vector<ScreenTriangle> triangles, std::vector<ScreenRegion> regions, ScreenTolerance tolerance);
@@ -68,7 +68,7 @@ class HiddenLines {
     std::vector<Interval> hidden;
     struct CellRun {
       std::size_t cell;
-      bool covered;  // the cell's covering face hides all of the edge there
+      bool covered;  // the cell's cover hides all of the edge there
     };
     std::vector<CellRun> cells;
   };
@@ -80,14 +80,14 @@ class HiddenLines {
   // Parts shorter than the flat tolerance are dropped.
   std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                      Scratch& scratch) const;
-  // False when all that lies within the box at z nearest or beyond is surely hidden: behind
-  // the cover of every cell it touches.
-  bool MayShow(const Box2& box, double nearest) const;
-
   // The rest of the edge: the parts some face hides, in order, with the same tolerances, for
   // drawings that show hidden edges dashed. Together with VisibleParts it covers the edge.
   std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                     Scratch& scratch) const;
+
+  // False when all that lies within the box at z nearest or beyond is surely hidden: behind
+  // the cover of every cell it touches.
+  bool MayShow(const Box2& box, double nearest) const;
 
  private:
   struct Triangle {
@@ -144,7 +144,7 @@ class HiddenLines {
   std::vector<Triangle> triangles_;
   std::vector<ScreenRegion> regions_;
   // Per occluder (triangles, then regions): its box widened by the flat tolerance and its least
-  // z, together as a query reads them; its plane.
+  // z, together as a query reads them; its plane, while the grid is built.
   struct Extent {
     Box2 box;
     double nearest;

@@ -10,16 +10,19 @@ namespace wb::draft {
 
 namespace {
 
-// Two cells per face: fine enough that a cell holds few faces, coarse enough that a small face
-// sits in few cells. The cover is found on a grid twice as fine each way, where faces cover
+// About a cell per face: fine enough that a cell holds few faces, coarse enough that a small
+// face sits in few cells. The cover is found on a grid twice as fine each way, where faces cover
 // whole sub-cells more often; a cell's cover is the farthest of its sub-cells'.
 constexpr double kCellsPerOccluder = 1.0;
 constexpr int kSubCells = 2;
 // Covers pay where faces lie several layers deep (the area of the faces that may cover over the
-// area of the view); below that, finding them costs more than they save.
+// area of the view); below that, finding them costs more than they save. However deep, finding
+// them visits at most this many sub-cells a sub-cell; faces left over then just cover nothing,
+// which costs speed, never a line.
 constexpr double kCoverLayers = 2.0;
-// At most 2^20 cells (a little over 30 MB while building) and 2^24 entries (64 MB), or 16
-// entries per face where there are more faces; a grid that would list more is made coarser.
+constexpr std::uint64_t kCoverVisitsPerSubCell = 64;
+// At most 2^20 cells (about 50 MB while building) and 2^24 entries (64 MB), or 16 entries per
+// face where there are more faces; a grid that would list more is made coarser.
 constexpr std::size_t kMaxCells = std::size_t{1} << 20;
 constexpr std::uint64_t kMinEntryBudget = std::uint64_t{1} << 24;
 constexpr std::uint64_t kEntriesPerOccluder = 16;
@@ -97,6 +100,7 @@ void HiddenLines::RasterCovers(const std::vector<bool>& covers) {
   const double left = grid_.bounds.min.x;
   const double bottom = grid_.bounds.min.y;
   std::vector<double> depth(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), HUGE_VAL);
+  std::uint64_t visits = kCoverVisitsPerSubCell * depth.size();
   for (std::uint32_t t = 0; t < triangles_.size(); ++t) {
     const Box2& box = extents_[t].box;
     // A face narrower than a sub-cell covers none.
@@ -122,6 +126,10 @@ void HiddenLines::RasterCovers(const std::vector<bool>& covers) {
     };
     const int firstRow = std::max(0, static_cast<int>(std::ceil((box.min.y - bottom) / height)));
     const int lastRow = std::min(rows, static_cast<int>(std::floor((box.max.y - bottom) / height)));
+    const auto spans = static_cast<std::uint64_t>(std::max(0, lastRow - firstRow)) *
+                       static_cast<std::uint64_t>(std::min(columns, static_cast<int>((box.max.x - box.min.x) / width) + 1));
+    if (spans > visits) break;
+    visits -= spans;
     // The plane's farthest point over a sub-cell is the corner its slopes point to.
     const double xFar = plane.zx > 0.0 ? width : 0.0;
     const double yFar = plane.zy > 0.0 ? height : 0.0;
