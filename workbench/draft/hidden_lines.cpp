@@ -1,5 +1,5 @@
-// Edge against triangle and edge against region, over the cells an edge crosses: covering faces
-// first, then the faces listed in the cells they leave open.
+// Edge against triangle and edge against region, over the cells an edge crosses: the cells'
+// cover first, then the faces listed where the cover leaves the edge open.
 #include "workbench/draft/hidden_lines.h"
 
 #include <algorithm>
