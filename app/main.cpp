@@ -14,7 +14,9 @@
 #include "app/build_2d_command.h"
 #include "app/drawing_access.h"
 #include "app/drawing_summary.h"
+#include "app/pane_command.h"
 #include "app/plugin_session.h"
+#include "app/ui_gallery_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
 #include "samples/sample_drawing.h"
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
   addCamera->add_option("--display-mode", camera.displayMode, "Display mode 0 (Geometric) to 10 (Render)")
       ->check(CLI::Range(0, 10));
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
+  CLI::App* gallery = app::AddUiGalleryCommand(app);
+
+  const app::PaneCommand pane(app, kNamed);
 
   try {
     app.parse(argc, argv);
@@ -98,6 +103,8 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (*gallery) return app::RunUiGallery(*gallery, std::cout);
+    if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
                                                                          {"cameras", HRUtility::BuildMode::Cameras},

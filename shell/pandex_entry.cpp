@@ -8,6 +8,7 @@
 #include "model/current_database.h"
 #include "resources/resource_module.h"
 #include "shell/host/argument_blocks.h"
+#include "shell/host_messages.h"
 #include "shell/pandex_app.h"
 #include "shell/pane_instance.h"
 #include "shell/plugin_exports.h"
@@ -56,6 +57,7 @@ void LibraryAttach() {
   CreateCameraManager();
   SetCurrentDatabase(db.handle);
   SectionsShown = 0;
+  RegisterHostMessages();
 }
 
 void LibraryDetach() {
@@ -69,10 +71,12 @@ void LibraryDetach() {
 
 }  // namespace pandex
 
-void Pandex() {
+namespace {
+
+void Dispatch(std::int32_t subCommand) {
   using pandex::EnsurePane;
   using pandex::GetPane;
-  switch (globi[0]) {
+  switch (subCommand) {
     case kShowPane:
       if (CPandexDlg* pane = EnsurePane()) pane->ShowPane(true);
       break;
@@ -99,5 +103,16 @@ void Pandex() {
       break;
     default:
       break;
+  }
+}
+
+}  // namespace
+
+void Pandex() {
+  // An exception cannot unwind into the host, which may be built by another compiler: an
+  // operation that fails this way is abandoned and the host carries on.
+  try {
+    Dispatch(globi[0]);
+  } catch (...) {
   }
 }
