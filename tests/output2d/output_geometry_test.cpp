@@ -1,6 +1,7 @@
 // What a 2D save writes, by value: a view put on screen through a camera, Save2D through the
 // host's 2D commands, and the DXF read back.
 #include <cmath>
+#include <numbers>
 
 #include "display/display_mode.h"
 #include "samples/solid_shapes.h"
@@ -95,7 +96,10 @@ TEST_F(OutputGeometryTest, CubeShowsEveryEdgeButInSolidModesOnlyTheVisibleOnes) 
 // is no angle from 0 to 180 leaves the default.
 TEST_F(OutputGeometryTest, CreaseAngleComesFromTheHostsConfiguration) {
   std::vector<host::Point3f> ring;
-  for (int i = 0; i < 12; ++i) ring.push_back({float(std::cos(i * M_PI / 6)), float(std::sin(i * M_PI / 6)), 0.0F});
+  for (int i = 0; i < 12; ++i) {
+    const double angle = i * std::numbers::pi / 6.0;
+    ring.push_back({float(std::cos(angle)), float(std::sin(angle)), 0.0F});
+  }
   wb::Entity& column = Drawing().Add(host::kTypeSolid);
   column.header.bytes[host::kHeaderColor] = 1;
   wb::draft::WriteSolidMesh(column, samples::SweptPrism(ring, {0.0F, 0.0F, 3.0F}));
