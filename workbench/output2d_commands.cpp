@@ -31,6 +31,7 @@ Output2DState& State() { return Workbench::Get().Output2D(); }
 
 draft::Sheet ModelOfView(bool hideHiddenLines) {
   draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), GenerateOptionsOfView(hideHiddenLines));
+  sheet.units = DrawingUnitsOfHost();
   const Drawing& drawing = Workbench::Get().CurrentDrawing();
   for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
   return sheet;
@@ -102,7 +103,7 @@ host::Status MergeSources() {
     Output2DState::Merge merge{state.sourceTarget, std::move(sources.front()), std::nullopt};
     for (std::size_t i = 1; i < sources.size(); ++i) merge.added = draft::MergeSheets(merge.added, sources[i]);
     // An empty drawing is what a view that failed to come out looks like; it is never saved.
-    if (merge.added.strokes.empty() && merge.added.labels.empty()) return 0;
+    if (merge.added.Empty()) return 0;
     draft::WriteSheetFiles(merge.added, merge.target, replace, &merge.before);
     state.lastMerge = std::move(merge);
   } catch (const std::exception&) {
@@ -122,8 +123,10 @@ host::Status AutoClip() {
   std::error_code error;
   if (target.empty() || !std::filesystem::exists(dxf, error)) return 0;
   try {
+    // The window is in view coordinates, centred on the target; the drawing is in the sheet's.
     const std::array<double, 4>& window = Workbench::Get().View().window;
-    const draft::Box2 box{{window[0], window[1]}, {window[2], window[3]}};
+    const draft::Point2 offset = draft::Projection(GenerateOptionsOfView(false).view).SheetOffset();
+    const draft::Box2 box{{window[0] - offset.x, window[1] - offset.y}, {window[2] - offset.x, window[3] - offset.y}};
     draft::Sheet sheet;
     if (merge && merge->target == target) {
       sheet = std::move(merge->added);
@@ -134,7 +137,7 @@ host::Status AutoClip() {
       draft::ClipToWindow(sheet, box);
     }
     // A window beside the drawing would leave an empty file; the drawing stays unclipped.
-    if (sheet.strokes.empty() && sheet.labels.empty()) return 0;
+    if (sheet.Empty()) return 0;
     draft::WriteSheetFiles(sheet, target, true);
   } catch (const std::exception&) {
     return 0;
@@ -169,7 +172,7 @@ host::Status Extract() {
   const std::vector<host::EntityHandle> preserved = std::move(state.preserved);
   state.preserved.clear();
   if (!state.model) state.model = draft::Sheet{};
-  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, GenerateOptionsOfView(false).view, *state.model);
+  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, GenerateOptionsOfView(false), *state.model);
   return host::kOk;
 }
 

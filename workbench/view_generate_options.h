@@ -2,6 +2,7 @@
 #pragma once
 
 #include "workbench/draft/generate_sheet.h"
+#include "workbench/draft/sheet.h"
 
 namespace wb {
 
@@ -9,8 +10,12 @@ namespace wb {
 // at more than this draw their common edge. Unset, or not a number from 0 to 180, it is 20.
 constexpr const char* kCreaseAngleSymbol = "@config@save2dcrease";
 
-// The current view's eye, target and projection, its section and plan cuts and the crease
-// angle, with hidden lines removed or not.
+// The host's drawing units, from its unit letter.
+draft::DrawingUnits DrawingUnitsOfHost();
+
+// The current view's eye, target and projection, its section and plan cuts, the crease angle,
+// whether hidden edges are drawn dashed, texts shown and the drawing units, with hidden lines
+// removed or not.
 draft::GenerateOptions GenerateOptionsOfView(bool hideHiddenLines);
 
 }  // namespace wb

@@ -19,9 +19,13 @@ struct Scene {
   wb::Drawing drawing;
   OracleScene oracle;
   std::vector<ConvexSolid> boxes;
+  std::uint8_t layers = 0;
 
+  // Each solid on a layer of its own: the solids of one layer are one material, whose seams
+  // (a wall's top going on in the next wall's) are left out on purpose, and the oracle knows
+  // nothing of materials.
   void AddMesh(const SolidMesh& mesh) {
-    AddSolid(drawing, mesh);
+    AddSolid(drawing, mesh).header.bytes[host::kHeaderLayer] = ++layers;
     oracle.AddSolid(mesh);
   }
   void AddBox(Vec3 low, Vec3 high) {

@@ -14,10 +14,11 @@ using namespace draft_test;
 using namespace wb::draft;
 
 // Walls are built of boxes that share faces; the edges on shared faces must not hide each other.
+// (On one layer the two boxes would be one block, drawn without the line between them.)
 TEST(HiddenLinesTouching, BoxesSharingAFaceKeepTheirFrontEdges) {
   wb::Drawing drawing;
   AddBox(drawing, {0, 0, 0}, {1, 1, 1});
-  AddBox(drawing, {1, 0, 0}, {1, 1, 1});
+  AddBox(drawing, {1, 0, 0}, {1, 1, 1}, 1);
   const GenerateOptions options = ViewOf({4, -6, 5}, {1, 0.5F, 0.5F}, false, true);
   const Projection projection(options.view);
   const Sheet sheet = GenerateSheet(drawing, options);
@@ -25,6 +26,26 @@ TEST(HiddenLinesTouching, BoxesSharingAFaceKeepTheirFrontEdges) {
   EXPECT_EQ(CountMatching(sheet.strokes, {projection.Project({1, 0, 1}), projection.Project({1, 1, 1})}), 2);
   // Nine edges of each box face the eye; two of the left box's lie behind the right box.
   EXPECT_EQ(sheet.strokes.size(), 16U);
+}
+
+// The edges whose faces all turn away are hidden without a look at the faces before them; with
+// hidden edges drawn, they are the dashed ones: the three meeting at the far corner.
+TEST(HiddenLinesTouching, EdgesOnFacesTurnedAwayAreDashedWhenAsked) {
+  wb::Drawing drawing;
+  AddBox(drawing, {0, 0, 0}, {1, 1, 1});
+  GenerateOptions options = ViewOf({6, -5, 7}, {0.5F, 0.5F, 0.5F}, false, true);
+  options.drawHiddenEdges = true;
+  const Point2 far = Projection(options.view).Project({0, 1, 0});
+  std::vector<Stroke> hidden;
+  std::vector<Stroke> seen;
+  for (const Stroke& s : GenerateSheet(drawing, options).strokes) (s.kind == StrokeKind::Hidden ? hidden : seen).push_back(s);
+  const auto atFar = [&](const Stroke& s) {
+    return std::hypot(s.a.x - far.x, s.a.y - far.y) < 1e-9 || std::hypot(s.b.x - far.x, s.b.y - far.y) < 1e-9;
+  };
+  ASSERT_EQ(hidden.size(), 3U);
+  EXPECT_EQ(seen.size(), 9U);
+  for (const Stroke& s : hidden) EXPECT_TRUE(atFar(s));
+  for (const Stroke& s : seen) EXPECT_FALSE(atFar(s));
 }
 
 // Lines on or before a face stay whole; solids not shown hide nothing; texts are not lines.
@@ -65,7 +86,8 @@ TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
   };
   const auto parts = [&](Vec3 a, Vec3 b, std::vector<std::uint32_t> ignored) {
     const ScreenEdge edge{a, b};
-    return std::pair{rounded(square.VisibleParts(edge, ignored, scratch)), rounded(square.HiddenParts(edge, ignored, scratch))};
+    const std::vector<Interval> visible = square.VisibleParts(edge, ignored, scratch);
+    return std::pair{rounded(visible), rounded(Complement(visible, 1e-9))};
   };
   // Behind the square across its middle, from x = -1 to x = 3: the middle half is hidden.
   EXPECT_EQ(parts({-1, 1, 5}, {3, 1, 5}, {}), (std::pair{Parts{{0.0, 0.25}, {0.75, 1.0}}, Parts{{0.25, 0.75}}}));
@@ -78,8 +100,8 @@ TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
   EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4, 5}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
   EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
   EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {1, 5, 8}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
-  // An edge too short to draw has no parts at all.
-  EXPECT_EQ(parts({1, 1, 5}, {1, 1 + 1e-10, 5}, {}), (std::pair{Parts{}, Parts{}}));
+  // An edge too short to draw has no visible part.
+  EXPECT_EQ(parts({1, 1, 5}, {1, 1 + 1e-10, 5}, {}).first, Parts{});
 }
 
 }  // namespace

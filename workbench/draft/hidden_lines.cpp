@@ -322,31 +322,7 @@ bool HiddenLines::HiddenRanges(const ScreenEdge& edge, std::span<const std::uint
 std::vector<Interval> HiddenLines::VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                                 Scratch& scratch) const {
   if (!HiddenRanges(edge, ignored, scratch)) return {};
-  const double shortest = tolerance_.flat / Distance(edge.a, edge.b);
-  std::vector<Interval> visible;
-  double from = 0.0;
-  for (const Interval& range : scratch.hidden) {
-    if (range.from - from > shortest) visible.push_back({from, range.from});
-    from = std::max(from, range.to);
-  }
-  if (1.0 - from > shortest) visible.push_back({from, 1.0});
-  return visible;
-}
-
-std::vector<Interval> HiddenLines::HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
-                                               Scratch& scratch) const {
-  const std::vector<Interval> visible = VisibleParts(edge, ignored, scratch);
-  const double length = Distance(edge.a, edge.b);
-  if (!(length > tolerance_.flat)) return {};
-  const double shortest = tolerance_.flat / length;
-  std::vector<Interval> hidden;
-  double from = 0.0;
-  for (const Interval& range : visible) {
-    if (range.from - from > shortest) hidden.push_back({from, range.from});
-    from = range.to;
-  }
-  if (1.0 - from > shortest) hidden.push_back({from, 1.0});
-  return hidden;
+  return Complement(scratch.hidden, tolerance_.flat / Distance(edge.a, edge.b));
 }
 
 }  // namespace wb::draft

@@ -80,10 +80,6 @@ class HiddenLines {
   // Parts shorter than the flat tolerance are dropped.
   std::vector<Interval> VisibleParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
                                      Scratch& scratch) const;
-  // The rest of the edge: the parts some face hides, in order, with the same tolerances, for
-  // drawings that show hidden edges dashed. Together with VisibleParts it covers the edge.
-  std::vector<Interval> HiddenParts(const ScreenEdge& edge, std::span<const std::uint32_t> ignored,
-                                    Scratch& scratch) const;
 
   // False when all that lies within the box at z nearest or beyond is surely hidden: behind
   // the cover of every cell it touches.
