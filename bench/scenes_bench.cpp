@@ -84,7 +84,7 @@ const HouseViews& House() {
   return house;
 }
 
-// Arguments: the view (the three cameras, the two sections, the plan), and 1 for perspective.
+// Arguments: the view (the four cameras, the two sections, the plan), and 1 for perspective.
 void BM_HouseViewHiddenLines(benchmark::State& state) {
   const HouseViews& house = House();
   const auto view = static_cast<std::size_t>(state.range(0));
@@ -97,6 +97,6 @@ void BM_HouseViewHiddenLines(benchmark::State& state) {
   options.view.perspective = state.range(1) != 0;
   bench::RunGeneration(state, house.drawing, options, bench::TriangleCount(house.drawing));
 }
-BENCHMARK(BM_HouseViewHiddenLines)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseViewHiddenLines)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
