@@ -28,7 +28,7 @@ Style StyleOf(const Entity& entity) {
 class Carrier {
  public:
   Carrier(const GenerateOptions& options, Sheet& sheet, GenerationNotes* notes)
-      : projection_(options.view), sheet_(sheet), notes_(notes) {
+      : projection_(options.view), sheet_(sheet), notes_(notes), creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(cut->plane);
     }
@@ -53,7 +53,11 @@ class Carrier {
         if (!mesh) return;
         const WeldedMesh welded = Weld(*mesh);
         if (!Sane(welded.points, entity)) return;
-        for (const MeshEdge& edge : FeatureEdges(welded)) AddStroke(welded.points[edge.a], welded.points[edge.b], style);
+        const std::vector<EdgeUse> uses = SortedEdgeUses(welded);
+        const std::vector<Join> joins = EdgeJoins(welded, uses, creaseCosine_);
+        for (const MeshEdge& edge : FeatureEdges(welded, uses, joins)) {
+          AddStroke(welded.points[edge.a], welded.points[edge.b], style);
+        }
         return;
       }
       case host::kTypeLine: {
@@ -114,6 +118,7 @@ class Carrier {
   Projection projection_;
   Sheet& sheet_;
   GenerationNotes* notes_;
+  double creaseCosine_;
   std::vector<ClipPlane> cuts_;
   double defaultHeight_ = kDefaultTextHeight;
 };
