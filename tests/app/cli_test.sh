@@ -152,4 +152,7 @@ check pane-empty-drawing 2 '^pandex: .*empty name' -- "$pandex" pane "" --script
 check pane-render-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' \
   -- "$pandex" pane --script "$work/print.pane" --render "$work/not/there"
 check pane-render-no-deep-tree-made 0 '^absent$' -- absent "$work/not"
+# A drawing whose blocks place more than one view expands: the screen stays empty, the script runs.
+check pane-nested-blocks 0 "^Wrote 2 pictures to $work/hostile-renders\$" -- \
+  "$pandex" pane "$work/hostile/dag_8_7.pdx" --script "$work/print.pane" --render "$work/hostile-renders"
 [ "$failures" -eq 0 ]

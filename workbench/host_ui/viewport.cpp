@@ -43,11 +43,13 @@ std::string ModelPicture() {
   options.hideHiddenLines = bench.Display().SolidState();
   if (view.section.active) options.section = draft::SectionCut{view.section.points, view.section.cutType};
   if (view.plan.active) options.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
-  const draft::Sheet sheet = draft::GenerateSheet(*drawing, options);
-  if (sheet.strokes.empty() && sheet.labels.empty()) return {};
   std::ostringstream picture;
   try {
+    const draft::Sheet sheet = draft::GenerateSheet(*drawing, options);
+    if (sheet.strokes.empty() && sheet.labels.empty()) return {};
     draft::SvgWriter().Write(sheet, picture);
+  } catch (const draft::GenerationLimitError&) {
+    return {};  // a drawing beyond what one view expands: 2D output says so, the screen stays empty
   } catch (const std::invalid_argument&) {
     return {};  // a value no picture can carry: the view stays empty
   }
