@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "workbench/draft/sheet_writer.h"
 #include "workbench/finite_values.h"
 
 namespace wb {
@@ -64,6 +65,14 @@ std::optional<std::array<double, 4>> PlanExtents(const Drawing& drawing) {
     }
   }
   return bounds.Result();
+}
+
+std::optional<std::array<double, 4>> ViewExtents(const Drawing& drawing, const draft::GenerateOptions& view) {
+  constexpr double kMarginShare = 0.05;
+  const std::optional<draft::Box2> box = draft::SheetExtent(draft::GenerateSheet(drawing, view));
+  if (!box) return std::nullopt;
+  const double margin = std::max({box->max.x - box->min.x, box->max.y - box->min.y, kLeastExtent}) * kMarginShare;
+  return std::array<double, 4>{box->min.x - margin, box->min.y - margin, box->max.x + margin, box->max.y + margin};
 }
 
 }  // namespace wb
