@@ -16,6 +16,7 @@
 #include "app/drawing_summary.h"
 #include "app/pane_command.h"
 #include "app/plugin_session.h"
+#include "app/serve/serve_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
 #include "samples/sample_drawing.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
 
   const app::PaneCommand pane(app, kNamed);
+  const app::serve::ServeCommand serve(app, kNamed);
 
   try {
     app.parse(argc, argv);
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
 
   try {
     if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
+    if (serve.Chosen()) return serve.Run(std::cout, std::cerr);
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
                                                                          {"cameras", HRUtility::BuildMode::Cameras},
