@@ -32,9 +32,16 @@ async function call(path, options = {}) {
 
 function note(text) { $('message').textContent = text || ''; }
 
-// Actions keep their order: each waits for the answer to the one before.
+// Actions keep their order: each waits for the answer to the one before. The number still on
+// their way is on the page's body, for whoever waits for the page to settle.
 let chain = Promise.resolve();
+let pending = 0;
+function setPending(change) {
+  pending += change;
+  document.body.dataset.pending = String(pending);
+}
 function act(action) {
+  setPending(1);
   chain = chain.then(async () => {
     try {
       show(await call('/api/action', { method: 'POST', body: JSON.stringify(action) }));
@@ -42,6 +49,8 @@ function act(action) {
     } catch (error) {
       note(error.message);
       refresh();
+    } finally {
+      setPending(-1);
     }
   });
   return chain;

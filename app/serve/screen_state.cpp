@@ -1,6 +1,8 @@
 // Gathering the screen's state on the UI thread.
 #include "app/serve/screen_state.h"
 
+#include <bit>
+
 #include <nlohmann/json.hpp>
 
 #include "app/serve/output_files.h"
@@ -60,6 +62,38 @@ json Outputs(const std::filesystem::path& drawingFile) {
   return {{"folder", folder.string()}, {"sheets", sheets}};
 }
 
+class Fingerprint {
+ public:
+  void Add(std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ = (hash_ ^ ((value >> (8 * i)) & 0xFF)) * 0x100000001b3ULL;
+    }
+  }
+  void Add(std::string_view text) {
+    Add(text.size());
+    for (const char c : text) hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  }
+  void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+  std::uint64_t Value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+void AddWindow(HWND window, Fingerprint& print) {
+  print.Add(std::uint64_t{window.Value()});
+  print.Add(static_cast<std::uint64_t>(::IsWindowVisible(window)) << 1 | static_cast<std::uint64_t>(::IsWindowEnabled(window)));
+  CRect place;
+  ::GetWindowRect(window, &place);
+  print.Add(static_cast<std::uint64_t>(place.left) << 32 | static_cast<std::uint32_t>(place.top));
+  print.Add(static_cast<std::uint64_t>(place.right) << 32 | static_cast<std::uint32_t>(place.bottom));
+  print.Add(::GetWindowText(window));
+  const framework::PaintCounters paint = framework::GetPaintCounters(window);
+  print.Add(static_cast<std::uint64_t>(paint.invalidations) << 32 | static_cast<std::uint32_t>(paint.redraws));
+  print.Add(static_cast<std::uint64_t>(paint.moves));
+  for (const HWND child : framework::GetChildren(window)) AddWindow(child, print);
+}
+
 // The display modes' names, by code, as the host's menus show them.
 json ModeNames() {
   constexpr int kFirstModeName = 16;
@@ -70,6 +104,17 @@ json ModeNames() {
 }
 
 }  // namespace
+
+std::uint64_t ScreenSignature() {
+  Fingerprint print;
+  for (const HWND window : framework::TopLevelWindows()) AddWindow(window, print);
+  print.Add(std::uint64_t{::GetFocus().Value()});
+  const wb::ViewState& view = wb::Workbench::Get().View();
+  for (const float value : {view.eye.x, view.eye.y, view.eye.z, view.target.x, view.target.y, view.target.z}) print.Add(value);
+  for (const double value : view.window) print.Add(std::bit_cast<std::uint64_t>(value));
+  print.Add(static_cast<std::uint64_t>(wb::Workbench::Get().Display().displayLetter));
+  return print.Value();
+}
 
 std::string ScreenStateJson(ServeSession& session, const std::string& lastBuild) {
   wb::ui::MainFrame& frame = session.Frame();

@@ -4,11 +4,16 @@
 // the drawing's name and the 2D drawings in its folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/serve/serve_session.h"
 
 namespace app::serve {
+
+// A fingerprint of everything the pictures show: each window's place, visibility, text and
+// painting requests, the focus and the host's view. Two equal values: nothing to redraw.
+std::uint64_t ScreenSignature();
 
 // `lastBuild` says how the last 2D build went (empty before the first one).
 std::string ScreenStateJson(ServeSession& session, const std::string& lastBuild);

@@ -69,7 +69,7 @@ int ServeCommand::Run(std::ostream& out, std::ostream& err) const {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   ServeSession session(drawing_);
-  UiThread ui;
+  UiThread ui(ScreenSignature);
   PageActions actions(session);
   const std::string secret = MakeSecret();
 

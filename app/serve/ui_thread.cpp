@@ -27,10 +27,11 @@ struct UiThread::Job {
   bool changes = false;
   std::string error;  // what the act threw
   bool failed = false;
+  std::uint64_t screenBefore = 0;
   std::promise<Reply> promise;
 };
 
-UiThread::UiThread(std::size_t maxQueued) : maxQueued_(maxQueued) {}
+UiThread::UiThread(Signature signature, std::size_t maxQueued) : signature_(std::move(signature)), maxQueued_(maxQueued) {}
 
 UiThread::~UiThread() { Stop(); }
 
@@ -111,8 +112,11 @@ void UiThread::AnswerStarted() {
     const std::shared_ptr<Job> job = started_.front();
     started_.pop_front();
     Reply reply;
+    const bool changed = job->changes && (!signature_ || signature_() != job->screenBefore);
     if (job->failed) {
       reply = ErrorReply(409, job->error);
+    } else if (job->changes && !changed) {
+      reply = Reply{204, "", "text/plain"};
     } else {
       try {
         reply = job->answer ? job->answer() : Reply{204, "", "text/plain"};
@@ -120,7 +124,7 @@ void UiThread::AnswerStarted() {
         reply = ErrorReply(500, error.what());
       }
     }
-    if (job->changes) Touch();
+    if (changed) Touch();
     job->promise.set_value(std::move(reply));
   }
 }
@@ -142,6 +146,7 @@ bool UiThread::RunNext() {
     // A timer that fired may have ended a modal loop: its caller looks before waiting again.
     if (LetTimePass()) return true;
   }
+  if (job->changes && signature_) job->screenBefore = signature_();
   started_.push_back(job);
   // Nothing thrown may leave here: the work may run inside a modal loop of a plug-in handler.
   try {
@@ -168,12 +173,13 @@ bool UiThread::LetTimePass() {
     framework::AdvanceClock(static_cast<DWORD>(std::min<long long>(elapsed, kLongestCatchUp)));
     return false;
   }
+  const std::uint64_t before = signature_ ? signature_() : 0;
   std::size_t delivered = 0;
   for (DWORD waited = 0; waited < std::min<long long>(elapsed, kLongestCatchUp); waited += kClockStep) {
     framework::AdvanceClock(kClockStep);
     delivered += framework::PumpPendingMessages();
   }
-  if (delivered == 0) return false;
+  if (delivered == 0 || (signature_ && signature_() == before)) return false;
   Touch();
   return true;
 }

@@ -35,15 +35,20 @@ class UiThread final : public framework::InputSource {
   // Runs on the UI thread when it waits for input again; makes the reply.
   using Answer = std::function<Reply()>;
 
-  // At most `maxQueued` pieces of work wait at once; more are refused with 503.
-  explicit UiThread(std::size_t maxQueued = 64);
+  // A cheap fingerprint of what the screen shows; the same value means nothing to redraw.
+  using Signature = std::function<std::uint64_t()>;
+
+  // At most `maxQueued` pieces of work wait at once; more are refused with 503. Without a
+  // signature every change counts as one.
+  explicit UiThread(Signature signature = nullptr, std::size_t maxQueued = 64);
   ~UiThread();
   UiThread(const UiThread&) = delete;
   UiThread& operator=(const UiThread&) = delete;
 
   // From any thread but the UI thread: queues the work and waits for its answer (503 when the
-  // queue is full, the thread stops, or no answer comes within `timeout`). Work that changes
-  // something (`changes`) moves the version on when it is answered.
+  // queue is full, the thread stops, or no answer comes within `timeout`). Work that may change
+  // something (`changes`) and did change the screen moves the version on when it is answered;
+  // when the screen stayed as it was, it is answered 204 without its answer being made.
   Reply Call(Act act, Answer answer, bool changes, std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
   // On the UI thread: runs work until Stop. Becomes the input source of modal loops meanwhile.
@@ -52,8 +57,8 @@ class UiThread final : public framework::InputSource {
   void Stop();
   bool Stopping() const;
 
-  // Moves on whenever answered work may have changed what the screen shows, and when time
-  // passing made a timer fire (a tip appears).
+  // Moves on whenever answered work changed what the screen shows, and when time passing
+  // changed it (a tip appears).
   std::uint64_t Version() const;
   // Waits until the version passes `seen`, the thread stops, or the timeout ends; answers the
   // version then.
@@ -79,6 +84,7 @@ class UiThread final : public framework::InputSource {
   mutable std::condition_variable changed_;
   std::deque<std::shared_ptr<Job>> queue_;
   std::deque<std::shared_ptr<Job>> started_;  // UI thread only
+  Signature signature_;
   std::size_t maxQueued_;
   bool stopping_ = false;
   std::uint64_t version_ = 1;
