@@ -2,7 +2,7 @@
 # Installs the Debian packages Pandex builds and tests with, skipping those already present.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev librsvg2-bin
-          libsqlite3-dev libxml2-dev libcli11-dev nlohmann-json3-dev python3 python3-ezdxf)
+          libsqlite3-dev libxml2-dev libcli11-dev nlohmann-json3-dev python3 python3-ezdxf libcpp-httplib-dev chromium)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -14,3 +14,13 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+
+# The browser tests: Playwright's driver from npm (no browser of its own: the tests use Debian's
+# chromium), exactly as package-lock.json records it.
+if ! command -v npm > /dev/null; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq nodejs npm
+fi
+npm ci --prefix "$(dirname "$0")/../tests/browser" --no-audit --no-fund --loglevel=error
