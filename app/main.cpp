@@ -16,7 +16,10 @@
 #include "app/drawing_summary.h"
 #include "app/pane_command.h"
 #include "app/plugin_session.h"
+#ifdef PANDEX_WITH_SERVE
 #include "app/serve/serve_command.h"
+#endif
+#include "app/ui_gallery_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
 #include "samples/sample_drawing.h"
@@ -88,9 +91,12 @@ int main(int argc, char** argv) {
   addCamera->add_option("--display-mode", camera.displayMode, "Display mode 0 (Geometric) to 10 (Render)")
       ->check(CLI::Range(0, 10));
   addCamera->add_flag("--no-tick", noTick, "Do not tick the camera for 2D");
+  CLI::App* gallery = app::AddUiGalleryCommand(app);
 
   const app::PaneCommand pane(app, kNamed);
+#ifdef PANDEX_WITH_SERVE
   const app::serve::ServeCommand serve(app, kNamed);
+#endif
 
   try {
     app.parse(argc, argv);
@@ -103,8 +109,11 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (*gallery) return app::RunUiGallery(*gallery, std::cout);
     if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
+#ifdef PANDEX_WITH_SERVE
     if (serve.Chosen()) return serve.Run(std::cout, std::cerr);
+#endif
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
                                                                          {"cameras", HRUtility::BuildMode::Cameras},
