@@ -50,7 +50,7 @@ bool MainFrame::Create(const std::string& title, bool answerPaneManager) {
   // A drawing is shown whole when the window opens on it.
   Workbench& bench = Workbench::Get();
   if (const Drawing* drawing = bench.Find(bench.Current())) FitViewWindow(*drawing, bench.View(), bench.Display());
-  Workbench::Get().SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
+  bench.SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
   LayOut();
   return true;
 }

@@ -40,8 +40,6 @@ class MainFrame : public CWnd {
   HWND CommandLine() const { return commandLine_.m_hWnd; }
   // A pick under way: the host waits for the user's points.
   const PointPick* Pick() const { return pick_ ? &*pick_ : nullptr; }
-  // A point clicked in the viewport's plan: the next point of the pick under way, if any.
-  void TakePickedPoint(const host::Point3f& point);
 
   // Where the docked pane with this id sits now (frame client coordinates), or nothing.
   std::optional<CRect> DockedPlace(int paneId) const;
@@ -68,6 +66,8 @@ class MainFrame : public CWnd {
   std::optional<std::vector<host::Point3f>> PickPoints(std::vector<std::string> prompts);
   void AddViewFromPicks(int subCommand, std::vector<std::string> prompts);
   void ShowPrompt(const std::string& text);
+  // A point clicked in the viewport's plan: the next point of the pick under way.
+  void TakePickedPoint(const host::Point3f& point);
   void ShowPickProgress();
   void EnablePanes(bool enable);
   // A docked pane's caption, and its close box, in client coordinates.
