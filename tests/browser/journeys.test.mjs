@@ -38,10 +38,12 @@ async function save(page) {
   await page.waitForFunction(() => document.getElementById('message').textContent === 'Saved.');
 }
 
-journey('the page shows the pane with the sample three cameras over the model', async ({ page }) => {
-  const items = await waitForTree(page, (all) => all.length === 3, 'three cameras');
+// The journey follows the sample as it is: four cameras, the annotated plan having joined the
+// street perspective, the axonometric and the site plan; the pane lists them in order, all ticked.
+journey('the page shows the pane with the sample cameras over the model', async ({ page }) => {
+  const items = await waitForTree(page, (all) => all.length === 4, 'the four cameras');
   assert.deepEqual(items.map((i) => [i.path, i.checked]),
-    [['Street perspective', true], ['Axonometric', true], ['Site plan', true]]);
+    [['Street perspective', true], ['Axonometric', true], ['Site plan', true], ['Annotated plan', true]]);
   const edges = await page.locator('.window[data-main="true"] [data-part="model"] [data-part="edges"] line').count();
   assert.ok(edges > 100, `the viewport draws the house (${edges} edges)`);
   assert.equal(await page.locator('.window[data-main="true"]').getAttribute('data-title'), 'Workbench - house.pdx');
@@ -173,10 +175,13 @@ journey('Update camera stores the view the person orbited to', async ({ page }) 
 
 journey('Build 2D shows a preview of every ticked view', async ({ page }) => {
   await page.click('#build-2d');
-  await page.waitForFunction(() => document.querySelectorAll('#previews .preview img').length >= 6, null, { timeout: 60000 });
-  assert.match(await page.textContent('#build-result'), /^6 of 6 views saved/);
+  // The sample ticks seven views: its four cameras, the cameras of sections A and B and of the
+  // ground-floor plan.
+  await page.waitForFunction(() => document.querySelectorAll('#previews .preview img').length >= 7, null, { timeout: 60000 });
+  assert.match(await page.textContent('#build-result'), /^7 of 7 views saved/);
   const names = await page.$$eval('#previews .preview', (cards) => cards.map((card) => card.dataset.sheet));
-  assert.ok(names.includes('house_A_Default') && names.includes('house_Axonometric'), names.join(', '));
+  assert.deepEqual(names.sort(), ['house_A_Default', 'house_Annotated plan', 'house_Axonometric', 'house_B_Default',
+    'house_Ground floor_Default', 'house_Site plan', 'house_Street perspective']);
   await page.waitForFunction(() => [...document.querySelectorAll('#previews img')].every((i) => i.complete && i.naturalWidth > 0));
   await shoot(page, 'previews');
 
@@ -232,5 +237,5 @@ journey('requests without the key, from another origin or for other files are re
   const allowed = await request(server, { path: `/api/state?key=${key}`, headers: { Host: host } });
   assert.equal(allowed.status, 200);
   // Nothing the refused requests asked for happened.
-  assert.deepEqual((await treeItems(page)).map((i) => i.checked), [true, true, true]);
+  assert.deepEqual((await treeItems(page)).map((i) => i.checked), [true, true, true, true]);
 });
