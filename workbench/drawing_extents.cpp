@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "workbench/draft/projection.h"
 #include "workbench/draft/sheet_writer.h"
 #include "workbench/finite_values.h"
 
@@ -72,7 +73,10 @@ std::optional<std::array<double, 4>> ViewExtents(const Drawing& drawing, const d
   const std::optional<draft::Box2> box = draft::SheetExtent(draft::GenerateSheet(drawing, view));
   if (!box) return std::nullopt;
   const double margin = std::max({box->max.x - box->min.x, box->max.y - box->min.y, kLeastExtent}) * kMarginShare;
-  return std::array<double, 4>{box->min.x - margin, box->min.y - margin, box->max.x + margin, box->max.y + margin};
+  // The 2D drawing lies in sheet coordinates; the host's window is centred on the target.
+  const draft::Point2 offset = draft::Projection(view.view).SheetOffset();
+  return std::array<double, 4>{box->min.x - margin + offset.x, box->min.y - margin + offset.y,
+                               box->max.x + margin + offset.x, box->max.y + margin + offset.y};
 }
 
 }  // namespace wb

@@ -106,6 +106,20 @@ TEST_F(ViewCommandsTest, AViewTurnedToFaceACutShowsItWholeWhileTheScaleIsAutomat
   EXPECT_GE(window[3], 3.0);
   EXPECT_LT(window[2] - window[0], 23.0) << "a margin, not the old window";
   EXPECT_NE(window, before);
+
+  // Straight down onto a plan: the window is about the target too, though the plan's 2D
+  // drawing lies in the drawing's own x and y.
+  const host::Point3f plan[4] = {{2, 1, 1}, {3, 1, 1}, {2, 2, 1}, {2, 1, 2}};
+  std::copy(plan, plan + 4, globp);
+  globc[109] = 'w';
+  ASSERT_EQ(Run("planv"), 1);
+  EXPECT_LE(window[0], -2.0);
+  EXPECT_GT(window[0], -3.5);
+  EXPECT_GE(window[2], 18.0);
+  EXPECT_LT(window[2], 19.5);
+  EXPECT_LE(window[1], -1.0);
+  EXPECT_GE(window[3], 3.0);
+  EXPECT_LT(window[3] - window[1], 7.0);
 }
 
 }  // namespace

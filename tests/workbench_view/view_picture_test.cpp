@@ -97,4 +97,32 @@ TEST_F(ViewPictureTest, ThePickingPlanShowsTheDrawingsOwnCoordinates) {
   EXPECT_EQ(Count(wb::ui::ViewPicture(Current(), plan, 400, 300, {{0, 0}, {20, 4}}), "<circle"), 2U);
 }
 
+// A plan's 2D drawing lies in the drawing's x and y while the host's window is about the
+// target: the view fitted from above a point off the origin still frames every edge.
+TEST_F(ViewPictureTest, APlanSeenFromAboveAPointOffTheOriginIsFramedWhole) {
+  View().target = {15, 3, 0};
+  View().eye = {15, 3, 50};
+  ASSERT_TRUE(wb::ui::FitViewWindow(Current(), View(), Display()));
+  EXPECT_NEAR((View().window[0] + View().window[2]) / 2.0, -5.0, 1e-3) << "the box's middle, from the target";
+  const std::string picture = wb::ui::ViewPicture(Current(), wb::ui::HostPictureSpec(View(), Display()), 400, 300);
+  std::smatch box;
+  ASSERT_TRUE(std::regex_search(picture, box, std::regex("viewBox=\"(\\S+) (\\S+) (\\S+) (\\S+)\"")));
+  const double left = std::stod(box[1]);
+  const double top = std::stod(box[2]);
+  const double right = left + std::stod(box[3]);
+  const double bottom = top + std::stod(box[4]);
+  std::smatch line;
+  int lines = 0;
+  const std::regex ends("x1=\"(\\S+)\" y1=\"(\\S+)\" x2=\"(\\S+)\" y2=\"(\\S+)\"");
+  for (std::string rest = picture; std::regex_search(rest, line, ends); rest = line.suffix(), ++lines) {
+    for (const int at : {1, 3}) {
+      EXPECT_GE(std::stod(line[at]), left);
+      EXPECT_LE(std::stod(line[at]), right);
+      EXPECT_GE(std::stod(line[at + 1]), top);
+      EXPECT_LE(std::stod(line[at + 1]), bottom);
+    }
+  }
+  EXPECT_GE(lines, 4);
+}
+
 }  // namespace

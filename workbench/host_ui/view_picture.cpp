@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "workbench/draft/projection.h"
 #include "workbench/drawing_extents.h"
 #include "workbench/draft/svg_writer.h"
 #include "workbench/host_ui/shaded_faces.h"
@@ -128,7 +129,10 @@ bool FitViewWindow(const Drawing& drawing, ViewState& view, const DisplayState& 
 
 std::string ViewPicture(const Drawing& drawing, const PictureSpec& spec, int width, int height,
                         const std::vector<draft::Point2>& marks) {
-  const ViewWindow shown = FittedWindow(spec.window, width, height);
+  // The window is centred on the target; the view's 2D drawing lies in sheet coordinates.
+  const draft::Point2 offset = draft::Projection(spec.generate.view).SheetOffset();
+  const ViewWindow fitted = FittedWindow(spec.window, width, height);
+  const ViewWindow shown = {fitted[0] - offset.x, fitted[1] - offset.y, fitted[2] - offset.x, fitted[3] - offset.y};
   const double pixel = (shown[2] - shown[0]) / std::max(width, 1);
   std::ostringstream out;
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height << "\" viewBox=\""
@@ -155,7 +159,7 @@ std::string ViewPicture(const Drawing& drawing, const PictureSpec& spec, int wid
   if (!marks.empty()) {
     out << "<g data-part=\"picked\" fill=\"none\" stroke=\"#d04000\" stroke-width=\"" << Number(2.0 * pixel) << "\">\n";
     for (const draft::Point2& mark : marks) {
-      out << "<circle cx=\"" << Number(mark.x) << "\" cy=\"" << Number(-mark.y) << "\" r=\"" << Number(kMarkRadius * pixel) << "\"/>\n";
+      out << "<circle cx=\"" << Number(mark.x - offset.x) << "\" cy=\"" << Number(offset.y - mark.y) << "\" r=\"" << Number(kMarkRadius * pixel) << "\"/>\n";
     }
     out << "</g>\n";
   }
