@@ -18,8 +18,8 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
-async function journey(name, body) {
-  test(name, async (t) => {
+async function journey(name, body, options = {}) {
+  test(name, options, async (t) => {
     const server = await serveSample();
     const page = await openPage(browser, server);
     try {
@@ -112,16 +112,12 @@ journey('Escape ends a pick without a section', async ({ page }) => {
   assert.deepEqual(roots, ['A', 'B']);
 });
 
-journey('a camera settings change is stored in its record', async ({ page, server, t }) => {
+// Ready for the camera settings dialog, which a double-click on a camera does not open yet.
+journey('a camera settings change is stored in its record', async ({ page, server }) => {
   const camera = await item(page, 'Axonometric');
   await page.mouse.dblclick(camera.label.x, camera.label.y);
   const settings = page.locator('.window[data-title="Camera Settings"]');
-  try {
-    await settings.waitFor({ timeout: 3000 });
-  } catch {
-    t.skip('the camera settings dialog has not landed yet: a double-click on a camera opens nothing');
-    return;
-  }
+  await settings.waitFor({ timeout: 10000 });
   await clickControl(page, 5032, '.window[data-title="Camera Settings"]');
   const menuItem = page.locator('.window[data-main="false"] text', { hasText: 'Hiddenline' }).last();
   await menuItem.waitFor();
@@ -133,7 +129,7 @@ journey('a camera settings change is stored in its record', async ({ page, serve
   await save(page);
   await server.stop();
   assert.match(info(server.drawing), /Axonometric \(3D parallel, Hiddenline/);
-});
+}, { skip: 'the Camera Settings dialog is not built yet: a double-click on a camera opens nothing' });
 
 journey('Update camera stores the view the person orbited to', async ({ page }) => {
   const camera = await item(page, 'Axonometric');
