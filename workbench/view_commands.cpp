@@ -7,6 +7,7 @@
 #include "workbench/display_state.h"
 #include "workbench/drawing_extents.h"
 #include "workbench/finite_values.h"
+#include "workbench/view_generate_options.h"
 #include "workbench/workbench.h"
 
 namespace wb {
@@ -120,11 +121,7 @@ void FitWindowToCutView() {
   ViewState& view = View();
   const Drawing* drawing = Workbench::Get().Find(Workbench::Get().Current());
   if (!view.AutoScaling() || drawing == nullptr) return;
-  draft::GenerateOptions options;
-  options.view = {view.eye, view.target, view.perspective};
-  if (view.section.active) options.section = draft::SectionCut{view.section.points, view.section.cutType};
-  if (view.plan.active) options.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
-  if (const auto extents = ViewExtents(*drawing, options)) view.window = *extents;
+  if (const auto extents = ViewExtents(*drawing, GenerateOptionsOfView(false))) view.window = *extents;
 }
 
 // A vertical cut needs a direction in plan: a cut line whose ends meet in plan has none.

@@ -112,8 +112,7 @@ void PageActions::Do(const ZoomAction& action) {
 }
 
 void PageActions::Do(const FitAction&) {
-  wb::Workbench& bench = wb::Workbench::Get();
-  wb::ui::FitViewWindow(bench.CurrentDrawing(), bench.View(), bench.Display());
+  wb::ui::FitViewWindow(wb::Workbench::Get().CurrentDrawing());
   ViewChanged();
 }
 

@@ -31,7 +31,7 @@ class ViewPictureTest : public HostTest {
   }
 
   std::string Picture(ViewStyle style) {
-    wb::ui::PictureSpec spec = wb::ui::HostPictureSpec(View(), Display());
+    wb::ui::PictureSpec spec = wb::ui::HostPictureSpec();
     spec.style = style;
     spec.generate.hideHiddenLines = style != ViewStyle::kEdges;
     spec.window = *wb::ui::ShownExtents(Current(), spec);
@@ -102,9 +102,9 @@ TEST_F(ViewPictureTest, ThePickingPlanShowsTheDrawingsOwnCoordinates) {
 TEST_F(ViewPictureTest, APlanSeenFromAboveAPointOffTheOriginIsFramedWhole) {
   View().target = {15, 3, 0};
   View().eye = {15, 3, 50};
-  ASSERT_TRUE(wb::ui::FitViewWindow(Current(), View(), Display()));
+  ASSERT_TRUE(wb::ui::FitViewWindow(Current()));
   EXPECT_NEAR((View().window[0] + View().window[2]) / 2.0, -5.0, 1e-3) << "the box's middle, from the target";
-  const std::string picture = wb::ui::ViewPicture(Current(), wb::ui::HostPictureSpec(View(), Display()), 400, 300);
+  const std::string picture = wb::ui::ViewPicture(Current(), wb::ui::HostPictureSpec(), 400, 300);
   std::smatch box;
   ASSERT_TRUE(std::regex_search(picture, box, std::regex("viewBox=\"(\\S+) (\\S+) (\\S+) (\\S+)\"")));
   const double left = std::stod(box[1]);

@@ -49,7 +49,7 @@ bool MainFrame::Create(const std::string& title, bool answerPaneManager) {
   framework::SetHostMainWindow(m_hWnd);
   // A drawing is shown whole when the window opens on it.
   Workbench& bench = Workbench::Get();
-  if (const Drawing* drawing = bench.Find(bench.Current())) FitViewWindow(*drawing, bench.View(), bench.Display());
+  if (const Drawing* drawing = bench.Find(bench.Current())) FitViewWindow(*drawing);
   bench.SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
   LayOut();
   return true;

@@ -11,6 +11,8 @@
 #include "workbench/drawing_extents.h"
 #include "workbench/draft/svg_writer.h"
 #include "workbench/host_ui/shaded_faces.h"
+#include "workbench/view_generate_options.h"
+#include "workbench/workbench.h"
 
 namespace wb::ui {
 namespace {
@@ -84,14 +86,11 @@ const char* StyleName(ViewStyle style) {
   return "edges";
 }
 
-PictureSpec HostPictureSpec(const ViewState& view, const DisplayState& display) {
+PictureSpec HostPictureSpec() {
   PictureSpec spec;
-  spec.style = StyleOfDisplay(display);
-  spec.generate.view = {view.eye, view.target, view.perspective};
-  spec.generate.hideHiddenLines = spec.style != ViewStyle::kEdges;
-  if (view.section.active) spec.generate.section = draft::SectionCut{view.section.points, view.section.cutType};
-  if (view.plan.active) spec.generate.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
-  spec.window = view.window;
+  spec.style = StyleOfDisplay(Workbench::Get().Display());
+  spec.generate = GenerateOptionsOfView(spec.style != ViewStyle::kEdges);
+  spec.window = Workbench::Get().View().window;
   return spec;
 }
 
@@ -121,9 +120,9 @@ std::optional<ViewWindow> ShownExtents(const Drawing& drawing, const PictureSpec
   return ViewExtents(drawing, spec.generate);
 }
 
-bool FitViewWindow(const Drawing& drawing, ViewState& view, const DisplayState& display) {
-  const std::optional<ViewWindow> extents = ShownExtents(drawing, HostPictureSpec(view, display));
-  if (extents) view.window = *extents;
+bool FitViewWindow(const Drawing& drawing) {
+  const std::optional<ViewWindow> extents = ShownExtents(drawing, HostPictureSpec());
+  if (extents) Workbench::Get().View().window = *extents;
   return extents.has_value();
 }
 

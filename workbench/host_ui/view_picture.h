@@ -12,7 +12,6 @@
 #include "workbench/display_state.h"
 #include "workbench/draft/generate_sheet.h"
 #include "workbench/drawing.h"
-#include "workbench/view_state.h"
 
 namespace wb::ui {
 
@@ -39,7 +38,7 @@ struct PictureSpec {
 };
 
 // What the host's view shows now.
-PictureSpec HostPictureSpec(const ViewState& view, const DisplayState& display);
+PictureSpec HostPictureSpec();
 // The plan in which a person picks points: straight down on the whole drawing, uncut, every
 // edge, so that view coordinates are the drawing's own x and y.
 PictureSpec PlanPictureSpec(const Drawing& drawing);
@@ -50,9 +49,9 @@ ViewWindow FittedWindow(const ViewWindow& window, int width, int height);
 // The window around everything the view shows, with a margin; nothing when it shows nothing.
 std::optional<ViewWindow> ShownExtents(const Drawing& drawing, const PictureSpec& spec);
 
-// "Zoom all": the view's window set around everything the view shows; false (and the window
+// "Zoom all": the host view's window set around everything the view shows; false (and the window
 // unchanged) when it shows nothing.
-bool FitViewWindow(const Drawing& drawing, ViewState& view, const DisplayState& display);
+bool FitViewWindow(const Drawing& drawing);
 
 // An SVG picture of width x height pixels of the fitted window. `marks` are points of the view
 // plane to ring (the points a pick took so far).

@@ -76,8 +76,7 @@ std::vector<std::string> Viewport::Lines() const {
 }
 
 PictureSpec Viewport::Spec() const {
-  const Workbench& bench = Workbench::Get();
-  return plan_ ? *plan_ : HostPictureSpec(bench.View(), bench.Display());
+  return plan_ ? *plan_ : HostPictureSpec();
 }
 
 CRect Viewport::ModelPlace() const {
