@@ -18,6 +18,9 @@
 #include "app/drawing_summary.h"
 #include "app/pane_command.h"
 #include "app/plugin_session.h"
+#ifdef PANDEX_WITH_SERVE
+#include "app/serve/serve_command.h"
+#endif
 #include "app/ui_gallery_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
@@ -92,6 +95,9 @@ int main(int argc, char** argv) {
   CLI::App* gallery = app::AddUiGalleryCommand(app);
 
   const app::PaneCommand pane(app, app::NonEmptyName());
+#ifdef PANDEX_WITH_SERVE
+  const app::serve::ServeCommand serve(app, app::NonEmptyName());
+#endif
 
   try {
     app.parse(argc, argv);
@@ -106,6 +112,9 @@ int main(int argc, char** argv) {
   try {
     if (*gallery) return app::RunUiGallery(*gallery, std::cout);
     if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
+#ifdef PANDEX_WITH_SERVE
+    if (serve.Chosen()) return serve.Run(std::cout, std::cerr);
+#endif
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
                                                                          {"cameras", HRUtility::BuildMode::Cameras},

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs one libFuzzer target of the fuzz preset (built already) for SECONDS: drawing_file,
-# dxf_reader or pane_script. Seeds are written by the program itself (drawings also from
-# tests/hostile; scripts are the sample scripts); what the fuzzer learns stays in
-# build/fuzz/TARGET/corpus for the next run. Exits non-zero on a finding (a crash, a sanitizer
-# report, a hang); the input is left in build/fuzz/TARGET/findings/.
+# dxf_reader, pane_script or serve_request. Seeds are written by the program itself (drawings
+# also from tests/hostile; scripts are the sample scripts, requests those the page sends);
+# what the fuzzer learns stays in build/fuzz/TARGET/corpus for the next run. Exits non-zero on
+# a finding (a crash, a sanitizer report, a hang); the input is left in
+# build/fuzz/TARGET/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=$1 seconds=$2
@@ -23,6 +24,9 @@ case $target in
     limits=(-max_len=8192) ;;
   pane_script)
     cp samples/scripts/* "$work/seeds/"
+    limits=(-max_len=8192) ;;
+  serve_request)
+    cp fuzz/serve_requests/* "$work/seeds/"
     limits=(-max_len=8192) ;;
   *) echo "fuzz_target.sh: no fuzzer named $target" >&2; exit 2 ;;
 esac
