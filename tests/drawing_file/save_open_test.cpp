@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -57,6 +58,27 @@ TEST(DrawingFileSaveOpen, OpeningChangesNothing) {
             std::tie(before.st_ino, before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
   EXPECT_EQ(ReadBytes(file), bytes);
   EXPECT_EQ(folder.Names(), Names{"house.pdx"}) << "no journal or lock beside it";
+}
+
+// A value that is not a number equals nothing, itself included, so equality cannot show that it
+// came back: its bits are checked, and saving again must give the same file.
+TEST(DrawingFileSaveOpen, ValuesThatAreNoNumbersComeBackBitForBit) {
+  drawing_file_samples::ScratchFolder folder;
+  wb::Drawing drawing = MakeDrawingWithEverything();
+  std::vector<wb::Attribute>& attributes = drawing.Find(12)->attributes;
+  ASSERT_EQ(attributes.at(2).name, "fov=");
+  ASSERT_EQ(attributes.at(5).name, "eye=");
+  attributes[2].floatValue = std::bit_cast<float>(0x7fc00001U);
+  attributes[5].floats = {std::bit_cast<float>(0xffffff33U), std::bit_cast<float>(0x0000008fU), 1.0F};
+  wb::SaveDrawingFile(drawing, folder / "first.pdx");
+  const wb::Drawing opened = wb::OpenDrawingFile(folder / "first.pdx");
+  const std::vector<wb::Attribute>& back = opened.Find(12)->attributes;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(back.at(2).floatValue), 0x7fc00001U);
+  ASSERT_EQ(back.at(5).floats.size(), 3U);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(back[5].floats[0]), 0xffffff33U);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(back[5].floats[1]), 0x0000008fU);
+  wb::SaveDrawingFile(opened, folder / "second.pdx");
+  EXPECT_EQ(ReadBytes(folder / "second.pdx"), ReadBytes(folder / "first.pdx"));
 }
 
 TEST(DrawingFileSaveOpen, ThePreviousVersionStaysAsBackupAndAFailedSaveChangesNothing) {
