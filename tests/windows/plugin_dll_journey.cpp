@@ -148,13 +148,20 @@ class LoadedPlugin {
   // check and ends the script).
   std::string Run(const std::string& lines) {
     std::ostringstream out;
+    const std::string failure = RunFailing(lines, out);
+    if (!failure.empty()) Check(false, "the script ran: " + failure);
+    return out.str();
+  }
+
+  // The message of the first line that cannot be done (empty when all could).
+  std::string RunFailing(const std::string& lines, std::ostream& out) {
     try {
       app::script::Runner runner(*frame_, {}, out);
       runner.Run(app::script::ReadScript(lines));
     } catch (const std::exception& error) {
-      Check(false, std::string("the script ran: ") + error.what());
+      return error.what();
     }
-    return out.str();
+    return {};
   }
 
  private:
@@ -236,6 +243,12 @@ void WorkInThePane(LoadedPlugin& plugin) {
             PaneCalls() == std::vector<std::string>{"CPaneManager::RemovePane 62000", "SetCameraManagerOff"},
         "sub-command 5 takes the pane off the host's frame and turns the camera manager off");
   Check(Drawing() == before, "hiding the pane leaves the drawing as it was");
+
+  std::ostringstream ignored;
+  const std::string refusal = plugin.RunFailing("save house.pdx", ignored);
+  Check(refusal.find("cannot save house.pdx: this build of the workbench has no drawing files") != std::string::npos &&
+            Drawing() == before,
+        "saving the drawing to a file is refused with the reason: " + refusal);
 }
 
 // A fresh load reads the views back from the drawing; the section symbols come back only once
