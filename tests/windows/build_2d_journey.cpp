@@ -2,7 +2,6 @@
 // DXF and an SVG through the host's 2D commands, Windows file replacement and the test for a
 // target another program holds open. The plug-in is linked into this program, as in the Linux
 // suites; the host's overlay "Pandex" re-enters it at each switch back to the geometric mode.
-// Ends with "N passed, N failed" and a non-zero exit on any failure.
 #include <windows.h>
 
 #include <cstdio>
@@ -16,18 +15,13 @@
 #include "shell/host/argument_blocks.h"
 #include "shell/plugin_exports.h"
 #include "views/hr_camera_mgr.h"
+#include "tests/windows/journey_checks.h"
 #include "views/view_collection.h"
 #include "workbench/workbench.h"
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok    " : "FAILED", what.c_str());
-  ++(ok ? passed : failed);
-}
+using journey::Check;
 
 int reentries = 0;
 
@@ -99,6 +93,5 @@ int main() {
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return journey::Finish();
 }

@@ -5,7 +5,6 @@
 // loader's detach takes it all away and a second load reads the views back. The library shares
 // the UI framework's library with the host, so its pane is a window of the host's own window
 // system. The host loads it as it loads its other libraries, through the framework's loader.
-// Ends with "N passed, N failed" and a non-zero exit on any failure.
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -20,18 +19,13 @@
 #include "samples/sample_model.h"
 #include "shell/host/argument_blocks.h"
 #include "tests/record_layout/record_layout.h"
+#include "tests/windows/journey_checks.h"
 #include "workbench/host_ui/main_frame.h"
 #include "workbench/workbench.h"
 
 namespace {
 
-int passed = 0;
-int failed = 0;
-
-void Check(bool ok, const std::string& what) {
-  std::printf("%s %s\n", ok ? "ok    " : "FAILED", what.c_str());
-  ++(ok ? passed : failed);
-}
+using journey::Check;
 
 constexpr int kPaneId = 62000;
 
@@ -291,6 +285,5 @@ int main() {
   Check(Bench().Memory().Outstanding() == 0 && Bench().Records().OpenCount() == 0,
         "every text and list the host handed out was released and every record closed");
 
-  std::printf("%d passed, %d failed\n", passed, failed);
-  return failed == 0 ? 0 : 1;
+  return journey::Finish();
 }
