@@ -109,6 +109,15 @@ bool ScriptedUser::AwaitInput(HWND) {
   return true;
 }
 
+void ScriptedUser::ActWhileBusy(Answer action) { busyActions_.push_back(std::move(action)); }
+
+void ScriptedUser::InputWhileBusy() {
+  if (busyActions_.empty()) return;
+  Answer action = std::move(busyActions_.front());
+  busyActions_.pop_front();
+  action(*this, ActiveWindow());
+}
+
 HWND ScriptedUser::ActiveWindow() const {
   const HWND active = ::GetActiveWindow();
   if (::IsWindowVisible(active)) return active;
@@ -185,6 +194,17 @@ void ScriptedUser::PressWith(UINT modifier, UINT virtualKey) {
 
 void ScriptedUser::Type(std::string_view text) {
   for (char c : text) input::Character(c);
+}
+
+void ScriptedUser::TypeOver(HWND field, std::string_view text) {
+  Click(field);
+  Press(VK_HOME);
+  PressWith(VK_SHIFT, VK_END);
+  if (text.empty()) {
+    Press(VK_DELETE);
+  } else {
+    Type(text);
+  }
 }
 
 void ScriptedUser::Wait(DWORD milliseconds) { input::Wait(milliseconds); }
