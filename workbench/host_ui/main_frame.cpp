@@ -11,6 +11,9 @@
 #include "framework/window_class.h"
 #include "shell/host/argument_blocks.h"
 #include "shell/host/pane_manager.h"
+#include "workbench/host_ui/colour_picker.h"
+#include "workbench/host_ui/host_libraries.h"
+#include "workbench/host_ui/symbol_browser.h"
 #include "workbench/workbench.h"
 
 namespace wb::ui {
@@ -48,6 +51,8 @@ bool MainFrame::Create(const std::string& title, bool answerPaneManager) {
   commandLine_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(), this, kCommandLineId);
   framework::SetHostMainWindow(m_hWnd);
   Workbench::Get().SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
+  Workbench::Get().Questions() = {&PickColour, &PickSymbol, [] { framework::LetInputThrough(); }};
+  InstallColourLibrary(true);
   LayOut();
   return true;
 }
@@ -208,6 +213,7 @@ void MainFrame::OnClose() { DestroyWindow(); }
 void MainFrame::OnDestroy() {
   if (::AfxGetMainWnd() == this) framework::SetHostMainWindow(HWND());
   Workbench::Get().SetCommandLineRunner(nullptr);
+  Workbench::Get().Questions() = {};
   commandLines_.clear();
   if (pick_) pick_->Cancel();
   CWnd::OnDestroy();
