@@ -8,11 +8,14 @@
 #include <iomanip>
 #include <sstream>
 
+#include "framework/controls/list_ctrl.h"
 #include "framework/controls/tab_control.h"
 #include "framework/controls/tree_control.h"
 #include "framework/window_system.h"
 #include "shell/host/argument_blocks.h"
 #include "workbench/drawing_file.h"
+#include "workbench/host_ui/colour_picker.h"
+#include "workbench/host_ui/symbol_browser.h"
 #include "workbench/host_ui/screen_render.h"
 #include "workbench/workbench.h"
 
@@ -55,10 +58,14 @@ Runner::~Runner() { framework::SetInputSource(previous_); }
 void Runner::Run(const Script& script) {
   script_ = &script;
   next_ = 0;
+  meanwhile_.clear();
   failure_.reset();
   lastStarted_ = nullptr;
   rendered_ = false;
   while (next_ < script.actions.size() && !failure_) Step();
+  if (!failure_ && !meanwhile_.empty()) {
+    failure_ = ScriptError(meanwhile_.front()->line, "the program was never busy when this was to happen");
+  }
   // The last picture shows the end, or what the screen held when an action could not be done.
   try {
     user_.Wait(kPauseMs);
@@ -72,14 +79,14 @@ void Runner::Run(const Script& script) {
 
 // Nothing thrown here leaves it: the action may run inside the plug-in's handlers (answering a
 // message box they opened), which must not be unwound.
-void Runner::Step() {
-  const Action& action = script_->actions[next_];
+void Runner::Step() { Perform(script_->actions[next_++]); }
+
+void Runner::Perform(const Action& action) {
   try {
     // A person takes a moment between two actions (tips the mouse has left go away), then
     // looks at the screen: that is the picture of the last action.
     if (lastStarted_ != nullptr) user_.Wait(kPauseMs);
     RenderPending();
-    ++next_;
     lastStarted_ = &action;
     rendered_ = false;
     std::visit([this](const auto& kind) { Do(kind); }, action.kind);
@@ -114,6 +121,15 @@ bool Runner::AwaitInput(HWND modalWindow) {
   Step();
   --depth_;
   return !failure_;
+}
+
+void Runner::InputWhileBusy() {
+  if (script_ == nullptr || failure_ || meanwhile_.empty() || depth_ == kMaxDepth) return;
+  const std::shared_ptr<const Action> action = meanwhile_.front();
+  meanwhile_.pop_front();
+  ++depth_;
+  Perform(*action);
+  --depth_;
 }
 
 std::string Runner::DescribeWaiting(HWND modalWindow) const {
@@ -154,12 +170,20 @@ HWND Runner::ControlOf(const Control& control) const {
 
 void Runner::Do(const SelectTab& action) { user_.SelectTab(PaneControl(kTabsId), action.tab); }
 
-void Runner::Do(const Click& action) {
-  const HWND control = ControlOf(action.control);
-  if (!::IsWindowVisible(control)) throw std::runtime_error("the control is not shown");
-  if (!::IsWindowEnabled(control)) throw std::runtime_error("the control is disabled");
-  user_.Click(control);
+HWND Runner::UsableControl(const Control& control) const {
+  const HWND found = ControlOf(control);
+  if (!::IsWindowVisible(found)) throw std::runtime_error("the control is not shown");
+  if (!::IsWindowEnabled(found)) throw std::runtime_error("the control is disabled");
+  return found;
 }
+
+HWND Runner::OpenWindow(const char* what) const {
+  const HWND active = user_.ActiveWindow();
+  if (!active || active == frame_.m_hWnd) throw std::runtime_error(std::string("no ") + what + " is open");
+  return active;
+}
+
+void Runner::Do(const Click& action) { user_.Click(UsableControl(action.control)); }
 
 void Runner::Do(const Hover& action) {
   if (!action.tab) {
@@ -205,11 +229,7 @@ void Runner::Do(const PickPoints& action) {
   }
 }
 
-void Runner::Do(const Answer& action) {
-  const HWND active = user_.ActiveWindow();
-  if (!active || active == frame_.m_hWnd) throw std::runtime_error("no message box is open");
-  user_.Click(user_.Find(action.button, active));
-}
+void Runner::Do(const Answer& action) { user_.Click(user_.Find(action.button, OpenWindow("message box"))); }
 
 void Runner::Do(const RunSubCommand& action) {
   if (action.points.size() == 2) {
@@ -254,5 +274,68 @@ void Runner::Do(const Print&) {
   const Viewed<CTreeCtrl> tree(user_.Find(kTreeId, frame_.m_hWnd));
   PrintItems(tree, tree.GetRootItem(), 0, out_);
 }
+
+}  // namespace app::script
+
+namespace app::script {
+
+void Runner::Do(const DoubleClickItem& action) { user_.DoubleClickItem(Tree(), action.path); }
+
+void Runner::Do(const SetCheckBox& action) {
+  const HWND box = UsableControl(action.control);
+  if ((::SendMessage(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != action.checked) user_.Click(box);
+}
+
+void Runner::Do(const ChooseItem& action) { user_.ChooseComboItem(UsableControl(action.control), action.item); }
+
+void Runner::Do(const TypeText& action) { user_.TypeOver(UsableControl(action.control), action.text); }
+
+void Runner::Do(const ChooseMenuItem& action) {
+  if (action.item.empty()) {
+    user_.DismissMenu();
+  } else {
+    user_.ChooseMenuItem(action.item);
+  }
+}
+
+void Runner::Do(const ClickCell& action) {
+  const HWND list = UsableControl(action.control);
+  const Viewed<CListCtrl> rows(list);
+  for (int row = 0; row < rows.GetItemCount(); ++row) {
+    if (rows.GetItemText(row, 0) == action.row) {
+      user_.ClickListCell(list, row, action.column);
+      return;
+    }
+  }
+  throw std::runtime_error("the list has no row \"" + action.row + "\"");
+}
+
+void Runner::Do(const PickColour& action) {
+  const HWND picker = OpenWindow("colour picker");
+  if (::GetWindowText(picker) != wb::ui::kColourPickerCaption) throw std::runtime_error("no colour picker is open");
+  if (!action.colour) {
+    user_.Click(user_.Find(IDCANCEL, picker));
+    return;
+  }
+  const HWND palette = user_.Find(wb::ui::kPaletteId, picker);
+  RECT swatch;
+  ::SendMessage(palette, wb::ui::kPaletteSwatchRect, static_cast<WPARAM>(*action.colour), reinterpret_cast<LPARAM>(&swatch));
+  user_.Click(palette, CRect(swatch).CenterPoint());
+  user_.Click(user_.Find(IDOK, picker));
+}
+
+void Runner::Do(const PickSymbol& action) {
+  const HWND browser = OpenWindow("library browser");
+  if (::GetWindowText(browser) != wb::ui::kSymbolBrowserCaption) throw std::runtime_error("no library browser is open");
+  if (action.symbol.empty()) {
+    user_.Click(user_.Find(IDCANCEL, browser));
+    return;
+  }
+  user_.ChooseComboItem(user_.Find(wb::ui::kFolderListId, browser), action.folder);
+  user_.ChooseComboItem(user_.Find(wb::ui::kSymbolListId, browser), action.symbol);
+  user_.Click(user_.Find(IDOK, browser));
+}
+
+void Runner::Do(const Meanwhile& action) { meanwhile_.push_back(action.action); }
 
 }  // namespace app::script
