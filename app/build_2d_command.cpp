@@ -71,6 +71,7 @@ int RunBuild2D(const Build2DOptions& options, std::ostream& out, std::ostream& e
           .lexically_normal();
   PluginSession session(sample ? samples::MakeSampleDrawing() : ReadDrawing(drawingPath));
   wb::Workbench::Get().SetDrawingPath(db.handle, drawingPath.string());
+  wb::Workbench::Get().Output2D().drawHiddenEdges = options.hiddenDashed;
 
   SetDatabase(db.handle);
   HRUtility::Build2DBatch batch(options.mode, CollectSectionHandles(db.handle), CollectPlanHandles(db.handle));

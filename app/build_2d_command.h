@@ -14,6 +14,7 @@ struct Build2DOptions {
   HRUtility::BuildMode mode = HRUtility::BuildMode::All;
   bool progressBar = false;  // redraw one line on a terminal instead of a line per view
   bool ownFilesAnywhere = false;  // cameras' own 2D files may lie outside the drawing's folder
+  bool hiddenDashed = false;      // the host's setting: hidden edges dashed rather than left out
 };
 
 // Runs the batch; answers the process exit code (0 when every ticked view was saved).

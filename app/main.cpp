@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
       ->check(kNamed);
   build2d->add_flag("--allow-outside-2d-folder", build.ownFilesAnywhere,
                     "Let cameras' own 2D file names lead out of the drawing's folder or hold control characters");
+  std::string hiddenName = "removed";
+  build2d->add_option("--hidden", hiddenName,
+                      "Edges that faces hide in the hidden-line views: removed, or dashed on the -HIDDEN layers")
+      ->check(CLI::IsMember({"removed", "dashed"}));
 
   std::string infoPath;
   CLI::App* info = app.add_subcommand(
@@ -111,6 +115,7 @@ int main(int argc, char** argv) {
                                                                          {"sections", HRUtility::BuildMode::Sections},
                                                                          {"plans", HRUtility::BuildMode::Plans}};
       build.mode = kModes.at(modeName);
+      build.hiddenDashed = hiddenName == "dashed";
       build.progressBar = ::isatty(STDOUT_FILENO) != 0;
       return app::RunBuild2D(build, std::cout, std::cerr);
     }

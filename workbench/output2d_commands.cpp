@@ -25,8 +25,27 @@ constexpr std::int32_t kSourceKind = 211;
 constexpr const char* kRewriteSymbol = "@config@save2drewrite";
 constexpr int kCleanupSlot = 41;
 constexpr int kToleranceSlot = 31;
+constexpr int kUnitLetterSlot = 94;
 
 Output2DState& State() { return Workbench::Get().Output2D(); }
+
+// The host's unit letter (globc[94]): 'm' metres, 'c' centimetres, 'l' millimetres.
+draft::DrawingUnits Units() {
+  switch (globc[kUnitLetterSlot]) {
+    case 'm': return draft::DrawingUnits::Metres;
+    case 'c': return draft::DrawingUnits::Centimetres;
+    case 'l': return draft::DrawingUnits::Millimetres;
+    default: return draft::DrawingUnits::Unitless;
+  }
+}
+
+double UnitsPerMetre(draft::DrawingUnits units) {
+  switch (units) {
+    case draft::DrawingUnits::Centimetres: return 100.0;
+    case draft::DrawingUnits::Millimetres: return 1000.0;
+    default: return 1.0;
+  }
+}
 
 draft::GenerateOptions OptionsForView(bool hideHiddenLines) {
   const ViewState& view = Workbench::Get().View();
@@ -35,13 +54,20 @@ draft::GenerateOptions OptionsForView(bool hideHiddenLines) {
   options.view.target = view.target;
   options.view.perspective = view.perspective;
   options.hideHiddenLines = hideHiddenLines;
-  if (view.section.active) options.section = draft::SectionCut{view.section.points, view.section.cutType};
+  options.drawHiddenEdges = State().drawHiddenEdges;
+  options.drawBlockTexts = Workbench::Get().Display().textShown;
+  options.unitsPerMetre = UnitsPerMetre(Units());
+  if (view.section.active) {
+    options.section = draft::SectionCut{view.section.points, view.section.cutType};
+    options.view.sectionStart = view.section.points[0];
+  }
   if (view.plan.active) options.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
   return options;
 }
 
 draft::Sheet ModelOfView(bool hideHiddenLines) {
   draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), OptionsForView(hideHiddenLines));
+  sheet.units = Units();
   const Drawing& drawing = Workbench::Get().CurrentDrawing();
   for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
   return sheet;
@@ -113,7 +139,7 @@ host::Status WriteMergedSources() {
     Output2DState::Merge merge{state.sourceTarget, std::move(sources.front()), std::nullopt};
     for (std::size_t i = 1; i < sources.size(); ++i) merge.added = draft::MergeSheets(merge.added, sources[i]);
     // An empty drawing is what a view that failed to come out looks like; it is never saved.
-    if (merge.added.strokes.empty() && merge.added.labels.empty()) return 0;
+    if (merge.added.Empty()) return 0;
     draft::WriteSheetFiles(merge.added, merge.target, replace, &merge.before);
     state.lastMerge = std::move(merge);
   } catch (const std::exception&) {
@@ -140,8 +166,10 @@ host::Status AutoClip() {
   std::error_code error;
   if (target.empty() || !std::filesystem::exists(dxf, error)) return 0;
   try {
+    // The window is in view coordinates, centred on the target; the drawing is in the sheet's.
     const std::array<double, 4>& window = Workbench::Get().View().window;
-    const draft::Box2 box{{window[0], window[1]}, {window[2], window[3]}};
+    const draft::Point2 offset = draft::Projection(OptionsForView(false).view).SheetOffset();
+    const draft::Box2 box{{window[0] - offset.x, window[1] - offset.y}, {window[2] - offset.x, window[3] - offset.y}};
     draft::Sheet sheet;
     if (merge && merge->target == target) {
       sheet = std::move(merge->added);
@@ -152,7 +180,7 @@ host::Status AutoClip() {
       draft::ClipToWindow(sheet, box);
     }
     // A window beside the drawing would leave an empty file; the drawing stays unclipped.
-    if (sheet.strokes.empty() && sheet.labels.empty()) return 0;
+    if (sheet.Empty()) return 0;
     draft::WriteSheetFiles(sheet, target, true);
   } catch (const std::exception&) {
     return 0;
@@ -187,7 +215,7 @@ host::Status Extract() {
   const std::vector<host::EntityHandle> preserved = std::move(state.preserved);
   state.preserved.clear();
   if (!state.model) state.model = draft::Sheet{};
-  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false).view, *state.model);
+  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false), *state.model);
   return host::kOk;
 }
 

@@ -5,8 +5,10 @@ namespace wb {
 
 void Output2DState::Reset() {
   const std::filesystem::path folder = specialFolder;
+  const bool hiddenEdges = drawHiddenEdges;
   *this = Output2DState{};
   specialFolder = folder;
+  drawHiddenEdges = hiddenEdges;
 }
 
 }  // namespace wb

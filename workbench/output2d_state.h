@@ -26,6 +26,9 @@ struct Output2DState {
   std::vector<draft::Sheet> sources;              // handed to "merge_save2d_files"
   std::string sourceTarget;                       // where those sources go
   std::filesystem::path specialFolder;            // the host's folder for its own work files
+  // A setting of the host, not of any camera: edges that faces hide are drawn dashed on the
+  // hidden layers instead of left out.
+  bool drawHiddenEdges = false;
   int mergesWritten = 0;
   // The last merge: its target, what it added and what the target held before (nothing when
   // it replaced the target), so that a clip after it cuts only what was added.
@@ -42,7 +45,7 @@ struct Output2DState {
   double lastCleanupTolerance = 0.0;
   std::optional<bool> lastMergeReplaced;
 
-  // Back to a host that has made no 2D drawing; keeps the special folder.
+  // Back to a host that has made no 2D drawing; keeps the special folder and the setting.
   void Reset();
 };
 

@@ -125,7 +125,9 @@ ActionKind ReadHover(const Words& args) {
   ExpectCount(args, 1, 2, "hover BUTTON | hover tab cameras|sections|plans");
   if (args.size() == 2) {
     if (args[0] != "tab") throw LineError{"usage: hover BUTTON | hover tab cameras|sections|plans"};
-    return Hover{{}, TabOf(args[1])};
+    Hover hover;
+    hover.tab = TabOf(args[1]);
+    return hover;
   }
   return Hover{ControlOf(args[0]), std::nullopt};
 }

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "shell/host/host_api.h"
 #include "shell/host/host_types.h"
 
 namespace host {
 using SymbolTableHandle = std::int32_t;
 using ColorRef = std::uint32_t;  // 0x00BBGGRR
 }  // namespace host
+
+extern "C" {
 
 // --- Colours ---------------------------------------------------------------------------
 // Makes the host's current colour scheme the one its colour calls answer from; answers its
@@ -23,7 +26,7 @@ std::int32_t force_get_color_from_dialog(std::int32_t currentColor);
 
 // --- Symbol library --------------------------------------------------------------------
 // The table the host's configuration symbols are read from.
-extern host::SymbolTableHandle symbol_handle;
+extern QELDLL_DATA host::SymbolTableHandle symbol_handle;
 // A host-allocated copy of a symbol's value (release with log_free); 1 when the symbol exists.
 host::Status read_symbol_value(host::SymbolTableHandle table, const char* name, char** text);
 
@@ -36,3 +39,5 @@ void hdl_test_used_layers(std::int32_t drawingLayers, std::uint8_t used[256], st
 // A host-allocated full path of the file name in the host's temporary folder (release with
 // log_free); null when the host has no such folder.
 char* get_temp_path(const char* fileName);
+
+}  // extern "C"

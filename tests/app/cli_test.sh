@@ -34,12 +34,17 @@ check sample-force-backup 0 '^backup$' -- bash -c "[ -f '$work/sample.pdx.bak' ]
 count_dxf() { find "$1" -maxdepth 1 -name '*.dxf' | wc -l; }
 absent() { [ ! -e "$1" ] && echo absent; }
 check build-2d-help 0 '--mode' -- "$pandex" build-2d --help
-check build-2d-sample 0 '^6 of 6 views saved to .*/out/2D_$' -- "$pandex" build-2d --output-dir "$work/out"
-check build-2d-files 0 '^6$' -- count_dxf "$work/out/2D_"
-check build-2d-progress 0 '^File 6 of 6: Ground floor_Default' -- "$pandex" build-2d --output-dir "$work/out"
+check build-2d-sample 0 '^7 of 7 views saved to .*/out/2D_$' -- "$pandex" build-2d --output-dir "$work/out"
+check build-2d-files 0 '^7$' -- count_dxf "$work/out/2D_"
+check build-2d-progress 0 '^File 7 of 7: Ground floor_Default' -- "$pandex" build-2d --output-dir "$work/out"
+hidden_layers() { grep -c -- '-HIDDEN' "$1"; }
+check build-2d-hidden-removed 1 '^0$' -- hidden_layers "$work/out/2D_/sample_Axonometric.dxf"
+check build-2d-hidden-dashed 0 '^7 of 7 views saved' -- "$pandex" build-2d --output-dir "$work/out" --hidden dashed
+check build-2d-hidden-layers 0 '^[1-9]' -- hidden_layers "$work/out/2D_/sample_Axonometric.dxf"
+check build-2d-hidden-bogus 2 '^pandex: .*bogus not in' -- "$pandex" build-2d --hidden bogus
 "$pandex" sample "$work/views.pdx" >/dev/null
 check untick 0 'Unticked 2 views' -- "$pandex" untick "$work/views.pdx" "Street perspective" "A/Default"
-check build-2d-unticked 0 '^4 of 4 views saved' -- "$pandex" build-2d "$work/views.pdx"
+check build-2d-unticked 0 '^5 of 5 views saved' -- "$pandex" build-2d "$work/views.pdx"
 check build-2d-no-unticked-file 0 '^absent$' -- absent "$work/2D_/views_Street perspective.dxf"
 check tick 0 'Ticked 1 views' -- "$pandex" tick "$work/views.pdx" "A/Default"
 check build-2d-sections 0 '^2 of 2 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode sections
@@ -48,9 +53,9 @@ check build-2d-cameras 0 'North: .*/2D_/views_North\.dxf, \.svg \(saved\)' -- \
   "$pandex" build-2d "$work/views.pdx" --mode cameras
 check add-camera-unticked 0 'Added camera' -- \
   "$pandex" add-camera "$work/views.pdx" South --eye 5 -30 5 --target 5 4 2 --no-tick --perspective
-check build-2d-skips-unticked 0 '^3 of 3 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode cameras
+check build-2d-skips-unticked 0 '^4 of 4 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode cameras
 check untick-unknown 1 '^pandex: no view named "Nope"' -- "$pandex" untick "$work/views.pdx" North Nope
-check untick-keeps-all 0 '^3 of 3 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode cameras
+check untick-keeps-all 0 '^4 of 4 views saved' -- "$pandex" build-2d "$work/views.pdx" --mode cameras
 check add-camera-no-direction 1 '^pandex: the eye and the target must differ' -- \
   "$pandex" add-camera "$work/views.pdx" Flat --eye 1 1 1 --target 1 1 1
 check add-camera-not-a-number 1 '^pandex: the eye and the target must be numbers' -- \
@@ -59,9 +64,9 @@ check add-camera-no-target 2 '^pandex: .*target is required' -- "$pandex" add-ca
 check build-2d-bad-mode 2 '^pandex: .*bogus not in' -- "$pandex" build-2d --mode bogus
 check build-2d-missing 1 '^pandex: .+none\.pdx' -- "$pandex" build-2d "$work/none.pdx"
 check build-2d-empty-name 2 '^pandex: .*empty name' -- "$pandex" build-2d ""
-check build-2d-output-dir 0 '^3 of 3 views saved to .*/elsewhere/2D_$' -- \
+check build-2d-output-dir 0 '^4 of 4 views saved to .*/elsewhere/2D_$' -- \
   "$pandex" build-2d "$work/views.pdx" --mode cameras --output-dir "$work/elsewhere"
-check build-2d-output-dir-files 0 '^3$' -- count_dxf "$work/elsewhere/2D_"
+check build-2d-output-dir-files 0 '^4$' -- count_dxf "$work/elsewhere/2D_"
 check build-2d-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' -- \
   "$pandex" build-2d --output-dir "$work/not/there"
 check build-2d-no-deep-tree-made 0 '^absent$' -- absent "$work/not"

@@ -45,22 +45,23 @@ TEST(SectionCutFace, CutTypesChooseColourAndKind) {
 }
 
 // From above, the kept half shows its top and bottom outlines on one another; a line is cut too.
+// A view straight down draws in model x and y.
 TEST(SectionCutSides, TheSidePointsHalfIsKept) {
   wb::Drawing drawing = WallDrawing();
   AddLine(drawing, {-1, 0.5F, 2}, {5, 0.5F, 2});
   const auto half = [](double farEnd, Expected line) {
     std::vector<Expected> expected{line};
-    for (const Expected& side : Outline(std::min(farEnd, 1.0), -0.15, std::max(farEnd, 1.0), 0.15)) {
-      expected.insert(expected.end(), 2, {side.a, side.b, side.a.x == 1.0 && side.b.x == 1.0 ? kCut : side.kind});
+    for (const Expected& side : Outline(std::min(farEnd, 2.0), 0, std::max(farEnd, 2.0), 0.3)) {
+      expected.insert(expected.end(), 2, {side.a, side.b, side.a.x == 2.0 && side.b.x == 2.0 ? kCut : side.kind});
     }
     return expected;
   };
   const SectionCut across = AcrossWall();
   // A side point on the plane keeps the left of the section line, as the section's own does.
   const std::vector<std::pair<host::Point3f, std::vector<Expected>>> cases = {
-      {across.points[3], half(-1, {{-2, 0.35}, {1, 0.35}})},
-      {{4, -1, 0}, half(3, {{1, 0.35}, {4, 0.35}})},
-      {across.points[0], half(-1, {{-2, 0.35}, {1, 0.35}})}};
+      {across.points[3], half(0, {{-1, 0.5}, {2, 0.5}})},
+      {{4, -1, 0}, half(4, {{2, 0.5}, {5, 0.5}})},
+      {across.points[0], half(0, {{-1, 0.5}, {2, 0.5}})}};
   for (const auto& [side, expected] : cases) {
     GenerateOptions options = ViewOf({1, 0.15F, 50}, {1, 0.15F, 0});
     options.section = across;
@@ -69,20 +70,25 @@ TEST(SectionCutSides, TheSidePointsHalfIsKept) {
   }
 }
 
+// The walls of one layer are one region: no line at their butt joint, one fill of both.
 TEST(PlanCutFace, PlanShowsTheWallsAtTheCutHeightAndWhatLiesBelow) {
   wb::Drawing drawing;
   AddBox(drawing, {0, 0, 0}, {5, 0.3F, 3}, 0, 1);        // wall along x
   AddBox(drawing, {0, 0.3F, 0}, {0.3F, 3.7F, 3}, 0, 1);  // wall along y, against it
   AddBox(drawing, {0, 0, 3}, {5, 4, 0.2F}, 1, 2);        // slab above the cut
   AddBox(drawing, {2, 1, 0}, {1, 1, 0.5F}, 3, 4);        // step below it
-  GenerateOptions options = ViewOf({0, 0, 50}, {0, 0, 0}, false, true);
+  GenerateOptions options = ViewOf({0, 5, 50}, {0, 5, 0}, false, true);
   options.plan = PlanCut{{7, 8, 1}, 'b'};
   const Sheet sheet = GenerateSheet(drawing, options);
-  std::vector<Expected> expected = Outline(0, 0, 5, 0.3, kCut);
-  for (const auto& side : Outline(0, 0.3, 0.3, 4, kCut)) expected.push_back(side);
+  std::vector<Expected> expected = {{{0, 0}, {5, 0}, kCut},     {{5, 0}, {5, 0.3}, kCut},   {{5, 0.3}, {0.3, 0.3}, kCut},
+                                    {{0.3, 0.3}, {0.3, 4}, kCut}, {{0.3, 4}, {0, 4}, kCut}, {{0, 4}, {0, 0}, kCut}};
   for (const auto& side : Outline(2, 1, 3, 2)) expected.push_back(side);
   EXPECT_TRUE(SameStrokes(sheet.strokes, expected, 1e-6));
   EXPECT_EQ(Count(sheet, [](const Stroke& s) { return s.color != (s.kind == kCut ? 1 : 4); }), 0);
+  ASSERT_EQ(sheet.fills.size(), 1u);
+  ASSERT_EQ(sheet.fills[0].loops.size(), 1u);
+  EXPECT_EQ(sheet.fills[0].loops[0].size(), 6u);
+  EXPECT_EQ(sheet.fills[0].kind, kCut);
 }
 
 // Looking ahead over a cut floor, its cut face reaches behind the eye and must still hide.

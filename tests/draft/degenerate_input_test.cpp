@@ -15,11 +15,12 @@ using namespace wb::draft;
 
 const float kNan = std::numeric_limits<float>::quiet_NaN();
 
-// An eye on the target looks straight down in parallel; values not finite count as 0; a line
-// reaching behind the eye stops at the near depth, a thousandth of the distance (10).
+// An eye on the target looks straight down in parallel, in model x and y; values not finite
+// count as 0; a line reaching behind the eye stops at the near depth, a thousandth of the
+// distance (10).
 TEST(ProjectionFrame, FallbacksStillGiveAFiniteView) {
   EXPECT_FALSE(Projection({{3, 4, 5}, {3, 4, 5}, true}).Perspective());
-  EXPECT_EQ(Projection({{3, 4, 5}, {3, 4, 5}, true}).Project({4, 6, -20}), (Point2{1, 2}));
+  EXPECT_EQ(Projection({{3, 4, 5}, {3, 4, 5}, true}).Project({4, 6, -20}), (Point2{4, 6}));
   EXPECT_EQ(Projection({{kNan, 0, 10}, {0, 0, INFINITY}, true}).Project({1, 2, 5}), (Point2{2, 4}));
   wb::Drawing drawing;
   AddLine(drawing, {1, -100, 0}, {1, 100, 0});
@@ -90,7 +91,7 @@ TEST(DegenerateCuts, CutsWithoutAPlaneCutNothingAndAFaceOnThePlanIsCutAway) {
   }
   GenerateOptions top = ViewOf({0.5F, 0.5F, 20}, {0.5F, 0.5F, 0}, false, true);
   top.plan = PlanCut{{0, 0, 1}, 'b'};  // exactly at the top face
-  const Point2 p0{-0.5, -0.5}, p1{0.5, -0.5}, p2{0.5, 0.5}, p3{-0.5, 0.5};
+  const Point2 p0{0, 0}, p1{1, 0}, p2{1, 1}, p3{0, 1};
   EXPECT_TRUE(SameStrokes(GenerateSheet(drawing, top).strokes,
                           {{p0, p1, StrokeKind::Cut}, {p1, p2, StrokeKind::Cut}, {p2, p3, StrokeKind::Cut},
                            {p3, p0, StrokeKind::Cut}}));

@@ -88,10 +88,11 @@ TEST(HiddenLinesReference, ParallelViewMatchesRayCasting) { CheckAgainstRayCasti
 TEST(HiddenLinesReference, PerspectiveViewMatchesRayCasting) { CheckAgainstRayCasting(true); }
 
 // Walls are built of boxes that share faces; the edges on shared faces must not hide each other.
+// (On one layer the two boxes would be one block, drawn without the line between them.)
 TEST(HiddenLinesTouching, BoxesSharingAFaceKeepTheirFrontEdges) {
   wb::Drawing drawing;
   AddBox(drawing, {0, 0, 0}, {1, 1, 1});
-  AddBox(drawing, {1, 0, 0}, {1, 1, 1});
+  AddBox(drawing, {1, 0, 0}, {1, 1, 1}, 1);
   const GenerateOptions options = ViewOf({4, -6, 5}, {1, 0.5F, 0.5F}, false, true);
   const Projection projection(options.view);
   const Sheet sheet = GenerateSheet(drawing, options);

@@ -1,5 +1,5 @@
 // Writes the 2D files the independent audit opens, as generations would, and "expected.txt":
-// per file the LINE and TEXT counts and the layer names the audit must find.
+// per file what the audit must find (see WriteExpected).
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -22,11 +22,7 @@ int main(int argc, char** argv) {
     const auto write = [&](const std::string& name, const Sheet& sheet, const Sheet* before = nullptr) {
       wb::draft::WriteSheetFiles(sheet, folder / name, before == nullptr);
       const Sheet content = before == nullptr ? sheet : wb::draft::MergeSheets(*before, sheet);
-      expected << name << ".dxf\t" << content.strokes.size() << '\t' << content.labels.size();
-      for (const std::string& layer : wb::draft::DxfLayerNames(content)) {
-        if (!layer.empty()) expected << '\t' << layer;
-      }
-      expected << '\n';
+      WriteExpected(expected, name + ".dxf", content);
     };
     write("empty", Sheet{});
     write("all_layers", MakeAllLayersSheet());
@@ -34,8 +30,8 @@ int main(int argc, char** argv) {
     Sheet odd = MakeSheet(3, 20, 0, 4);
     for (const std::string& text : OddTexts()) odd.labels.push_back({{1, 2}, 2.0, 15.0, text, 1, 2});
     write("odd_texts", odd);
-    write("large", MakeSheet(4, 5000, 500, 60));
-    const Sheet first = MakeSheet(5, 200, 20, 10);
+    write("large", MakeSheet(4, 5000, 500, 60, 300));
+    const Sheet first = MakeSheet(5, 200, 20, 10, 10);
     wb::draft::WriteSheetFiles(first, folder / "merged", true);
     write("merged", MakeOddNamesSheet(), &first);
     if (!expected.flush()) throw std::runtime_error("cannot write expected.txt");

@@ -34,10 +34,16 @@ std::string Line(const std::string& layer, const std::string& more = "") {
   return "0\nLINE\n8\n" + layer + "\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n" + more;
 }
 
+// Files keep what a sheet holds in the order they draw it: layer by layer, fills under strokes.
 TEST(DxfReader, WhatTheWriterWroteComesBackTheSame) {
+  using draft_output_samples::Sorted;
   std::vector<Sheet> sheets = {Sheet{}, draft_output_samples::MakeAllLayersSheet()};
-  for (unsigned seed = 1; seed <= 5; ++seed) sheets.push_back(draft_output_samples::MakeSheet(seed, 300, 60, 40));
-  for (const Sheet& sheet : sheets) EXPECT_EQ(Parsed(Written(sheet)), sheet);
+  for (unsigned seed = 1; seed <= 5; ++seed) sheets.push_back(draft_output_samples::MakeSheet(seed, 300, 60, 40, 30));
+  for (const DrawingUnits units : {DrawingUnits::Millimetres, DrawingUnits::Centimetres, DrawingUnits::Unitless}) {
+    sheets.push_back(draft_output_samples::MakeSheet(9, 3, 3, 3, 3));
+    sheets.back().units = units;
+  }
+  for (const Sheet& sheet : sheets) EXPECT_EQ(Sorted(Parsed(Written(sheet))), Sorted(sheet));
 }
 
 // Layers take the index our data names, else the one their name claims, else the first free.

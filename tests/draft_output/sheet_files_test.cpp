@@ -20,6 +20,7 @@ namespace {
 
 using namespace wb::draft;
 using draft_output_samples::LockingChild;
+using draft_output_samples::Sorted;
 using drawing_file_samples::ReadBytes;
 
 Sheet OneStroke(std::uint8_t layer, const std::string& name, double y) {
@@ -56,8 +57,8 @@ class SheetFiles : public ::testing::Test {
   const std::filesystem::path target_ = folder_ / "plan";
   const std::filesystem::path dxf_ = DxfPathOf(target_);
   const std::filesystem::path svg_ = SvgPathOf(target_);
-  const Sheet first_ = draft_output_samples::MakeSheet(1, 100, 10, 8);
-  const Sheet second_ = draft_output_samples::MakeSheet(2, 60, 5, 12);
+  const Sheet first_ = draft_output_samples::MakeSheet(1, 100, 10, 8, 6);
+  const Sheet second_ = draft_output_samples::MakeSheet(2, 60, 5, 12, 4);
   std::vector<std::uint8_t> oldDxf_;
   std::vector<std::uint8_t> oldSvg_;
 };
@@ -65,12 +66,12 @@ class SheetFiles : public ::testing::Test {
 TEST_F(SheetFiles, OverwriteReplacesTheDrawingAndOtherwiseItIsAddedTo) {
   ASSERT_EQ(chmod(dxf_.c_str(), 0640), 0);
   WriteSheetFiles(second_, target_, false);
-  EXPECT_EQ(ReadDxfSheet(dxf_), MergeSheets(first_, second_));
+  EXPECT_EQ(Sorted(ReadDxfSheet(dxf_)), Sorted(MergeSheets(first_, second_)));
   struct stat status {};
   ASSERT_EQ(stat(dxf_.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u) << "the new file keeps the permissions of the old";
   WriteSheetFiles(second_, target_, true);
-  EXPECT_EQ(ReadDxfSheet(dxf_), second_);
+  EXPECT_EQ(Sorted(ReadDxfSheet(dxf_)), Sorted(second_));
   EXPECT_NE(ReadBytes(svg_), oldSvg_);
   EXPECT_EQ(folder_.Names(), (std::vector<std::string>{"plan.dxf", "plan.svg"}));
 }
@@ -150,6 +151,22 @@ TEST(MergeSheets, LayersMeetByTheNameTheFileShows) {
   const Sheet all = draft_output_samples::MakeAllLayersSheet();
   EXPECT_EQ(MergeSheets(all, OneStroke(9, "", 0.0)).strokes.back().layer, 9);
   EXPECT_THROW(MergeSheets(all, OneStroke(9, "One too many", 0.0)), SheetFileError);
+}
+
+// Fills follow their layer; a drawing in one unit takes no view in another.
+TEST(MergeSheets, FillsMoveWithTheirLayerAndUnitsMustAgree) {
+  Sheet existing = OneStroke(0, "Walls", 0.0);
+  Sheet added = OneStroke(3, "Walls", 1.0);
+  added.fills.push_back({{{{0, 0}, {1, 0}, {1, 1}}}, 3, 1, StrokeKind::Cut});
+  added.units = DrawingUnits::Metres;
+  const Sheet merged = MergeSheets(existing, added);
+  ASSERT_EQ(merged.fills.size(), 1u);
+  EXPECT_EQ(merged.fills[0].layer, 0);
+  EXPECT_EQ(merged.units, DrawingUnits::Metres);
+  existing.units = DrawingUnits::Millimetres;
+  EXPECT_THROW(MergeSheets(existing, added), SheetFileError);
+  added.units = DrawingUnits::Unitless;
+  EXPECT_EQ(MergeSheets(existing, added).units, DrawingUnits::Millimetres);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(BuildBatchTest, LockedSecondOfThreeIsSkippedAndTheBarEndsAtTwoOfThree) {
 
 TEST_F(BuildBatchTest, ModesWalkTheirOwnViewsAndAllTakesCamerasThenSectionsThenPlans) {
   samples::BuildSampleHouse();
-  const Strings cameras = {"Street perspective", "Axonometric", "Site plan"};
+  const Strings cameras = {"Street perspective", "Axonometric", "Site plan", "Annotated plan"};
   const Strings sections = {"A_Default", "B_Default"}, plans = {"Ground floor_Default"};
   EXPECT_EQ(Each(Run(BuildMode::Cameras), &BuildStep::view), cameras);
   EXPECT_EQ(Each(Run(BuildMode::Sections), &BuildStep::view), sections);
@@ -90,7 +90,7 @@ TEST_F(BuildBatchTest, ModesWalkTheirOwnViewsAndAllTakesCamerasThenSectionsThenP
   everything.insert(everything.end(), plans.begin(), plans.end());
   EXPECT_EQ(Each(all, &BuildStep::view), everything);
   EXPECT_TRUE(all.AllSaved());
-  EXPECT_EQ(reports_.back(), "File 6 of 6 at 6 of 6: Ground floor_Default");
+  EXPECT_EQ(reports_.back(), "File 7 of 7 at 7 of 7: Ground floor_Default");
   const auto cuts = [](const BuildStep& step) {
     return std::ranges::count(wb::draft::ReadDxfSheet(step.file + ".dxf").strokes, wb::draft::StrokeKind::Cut,
                               &wb::draft::Stroke::kind);

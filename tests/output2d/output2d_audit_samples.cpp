@@ -1,7 +1,8 @@
 // Writes the 2D files of the sample house for the independent audit: every ticked view through
 // the batch and the host's 2D commands, plus a view that carries texts and dimensions over, one
-// merged into its earlier version, and one with an awkward name. Beside them, "expected.txt"
-// lists per file the LINE and TEXT counts and the layer names the audit must find.
+// merged into its earlier versions, and one with an awkward name; the last run draws hidden
+// edges dashed. Beside them, "expected.txt"
+// lists per file what the audit must find.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "display/build_batch.h"
 #include "model/current_database.h"
 #include "samples/sample_house.h"
+#include "tests/draft_output/draft_samples.h"
 #include "shell/plugin_exports.h"
 #include "views/hr_camera.h"
 #include "views/hr_camera_mgr.h"
@@ -58,12 +60,7 @@ void ListOutput(const std::filesystem::path& outputFolder, const std::filesystem
     const std::filesystem::path moved = folder / entry.path().filename();
     std::filesystem::rename(entry.path(), moved);
     if (moved.extension() != ".dxf") continue;
-    const wb::draft::Sheet sheet = wb::draft::ReadDxfSheet(moved);
-    expected << moved.filename().string() << '\t' << sheet.strokes.size() << '\t' << sheet.labels.size();
-    for (const std::string& layer : wb::draft::DxfLayerNames(sheet)) {
-      if (!layer.empty()) expected << '\t' << layer;
-    }
-    expected << '\n';
+    draft_output_samples::WriteExpected(expected, moved.filename().string(), wb::draft::ReadDxfSheet(moved));
   }
   if (!expected.flush()) throw std::runtime_error("cannot write expected.txt");
 }
@@ -86,8 +83,11 @@ int main(int argc, char** argv) {
     AddTopView("Kept texts", 0, 1, 1);
     AddTopView("Merged", 2, 0, 0);  // hidden lines, merged into the first run's drawing
     AddTopView("../odd: name*?\t", 0, 1, 0);
-    // The second run replaces every file but the merged one, which holds both runs.
+    // The second run replaces every file but the merged one, which holds both runs; the third
+    // draws hidden edges dashed, on their own layers.
     RunBatch(folder / "house.pdx");
+    RunBatch(folder / "house.pdx");
+    bench.Output2D().drawHiddenEdges = true;
     RunBatch(folder / "house.pdx");
     bench.UnloadPlugin();
     ListOutput(folder / "2D_", folder);

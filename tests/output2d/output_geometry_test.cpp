@@ -102,14 +102,23 @@ TEST_F(OutputGeometryTest, SectionOfAWallDrawsItsCutOutline) {
   ASSERT_EQ(section.ShowView(-1), 0);
   ASSERT_TRUE(Save(Target(), {.removeCoincident = 1, .lineMerge = 1}));
   const Sheet sheet = wb::draft::ReadDxfSheet(Target().string() + ".dxf");
-  // Looking along -x onto the cut face, centred on the cut line: x is drawing y - 0.5, y is z.
+  // Looking along -x onto the cut face, in the section's frame: x is the distance along the cut
+  // line from its start (drawing y + 1), y the height.
   EXPECT_TRUE(draft_test::SameStrokes(OfKind(sheet, StrokeKind::Cut),
-                                      {{{-0.5, 0.0}, {-0.2, 0.0}, StrokeKind::Cut},
-                                       {{-0.2, 0.0}, {-0.2, 3.0}, StrokeKind::Cut},
-                                       {{-0.2, 3.0}, {-0.5, 3.0}, StrokeKind::Cut},
-                                       {{-0.5, 3.0}, {-0.5, 0.0}, StrokeKind::Cut}},
+                                      {{{1.0, 0.0}, {1.3, 0.0}, StrokeKind::Cut},
+                                       {{1.3, 0.0}, {1.3, 3.0}, StrokeKind::Cut},
+                                       {{1.3, 3.0}, {1.0, 3.0}, StrokeKind::Cut},
+                                       {{1.0, 3.0}, {1.0, 0.0}, StrokeKind::Cut}},
                                       kTolerance));
   EXPECT_TRUE(OfKind(sheet, StrokeKind::Edge).empty()) << "the rest of the wall lies behind its cut face";
+  // The cut face is filled: one loop round its four corners.
+  ASSERT_EQ(sheet.fills.size(), 1u);
+  ASSERT_EQ(sheet.fills[0].loops.size(), 1u);
+  ASSERT_EQ(sheet.fills[0].loops[0].size(), 4u);
+  for (const wb::draft::Point2& corner : sheet.fills[0].loops[0]) {
+    EXPECT_TRUE((std::fabs(corner.x - 1.0) < kTolerance || std::fabs(corner.x - 1.3) < kTolerance) &&
+                (std::fabs(corner.y) < kTolerance || std::fabs(corner.y - 3.0) < kTolerance));
+  }
 }
 
 TEST_F(OutputGeometryTest, CleanupRemovesCoincidentLinesAndMergesCollinearOnes) {

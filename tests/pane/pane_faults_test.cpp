@@ -25,7 +25,7 @@ TEST_F(PaneTest, CamerasThatCouldNotBeStoredAddNoItem) {
   const std::vector<std::int32_t> cameras = Longs(*OfClass("HRSection")[0], "@CamLst=");
   Bench().GetFaults().Add({.call = "qel_create_group", .entity = wb::FaultRule::kAnyEntity, .attribute = "", .times = -1});
   Run("click add\nrun 6");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n");
   Run("tab sections\nselect A\nclick add-view");
   EXPECT_EQ(Tree(), "Sections:\n  [ ] A\n    [x] Default\n  [ ] B\n    [x] Default\n");
   EXPECT_EQ(Longs(*OfClass("HRSection")[0], "@CamLst="), cameras);
@@ -46,8 +46,8 @@ TEST_F(PaneTest, ANameTheDrawingRefusedLeavesTheOldLabel) {
   Bench().GetFaults().Add({.call = "qel_set_string_attribute", .entity = wb::FaultRule::kAnyEntity,
                            .attribute = "@CAMNAME=", .times = -1});
   Run("rename \"Site plan\" Garden");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n");
-  EXPECT_EQ(OfClass("HRCamera").size(), 3U);
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n");
+  EXPECT_EQ(OfClass("HRCamera").size(), 4U);
   EXPECT_EQ(Text(CameraNamed("Site plan"), "@CAMNAME="), "Site plan");
 }
 
@@ -90,11 +90,11 @@ TEST_F(PaneTest, RemoveOnATreeOfAnotherTabReloadsInsteadOfDeletingWhatTheDataNam
 // Adds from the host while another tab is shown land on their own tab, under a name new among
 // their own kind.
 TEST_F(PaneTest, HostAddsWhileAnotherTabIsShownGoToTheirOwnTab) {
-  Run("rename \"Street perspective\" \"Camera 3\"\ntab sections\nrun 6");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Camera 3\n  [x] Axonometric\n  [x] Site plan\n  [ ] Camera 4\n");
+  Run("rename \"Street perspective\" \"Camera 4\"\ntab sections\nrun 6");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Camera 4\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n  [ ] Camera 5\n");
   Run("run 2 0,0 6,6\nselect \"Section 2\"\nclick remove");
   EXPECT_EQ(Tree(), "Sections:\n  [ ] A\n    [x] Default\n  [ ] B\n    [x] Default\n");
-  EXPECT_EQ(OfClass("HRCamera").size(), 4U) << "no camera was taken for the section";
+  EXPECT_EQ(OfClass("HRCamera").size(), 5U) << "no camera was taken for the section";
   EXPECT_EQ(OfClass("HRSection").size(), 2U);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PaneTest, ACheckChangeForAnItemThatIsGoneChangesNothing) {
   ::PostMessage(pane, WM_APP, 5016, 0);
   framework::PumpPendingMessages();
   EXPECT_TRUE(Bench().GetJournal().Names(wb::JournalEntry::Kind::AttributeWrite).empty());
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n");
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST_F(PaneTest, TheHostsMouseMovesBringUpTheTipOfTheButtonOrTabUnderTheMouse) {
 }
 
 TEST_F(PaneTest, TheTreeFollowsTheDrawingWhenThePaneIsHiddenShownOrRefreshed) {
-  const std::string sample = "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n";
+  const std::string sample =
+      "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n";
   HRCamera behind;
   behind.SetName("Behind");
   ASSERT_EQ(behind.Create(), 0);
@@ -106,20 +107,20 @@ TEST_F(PaneTest, TheTreeFollowsTheDrawingWhenThePaneIsHiddenShownOrRefreshed) {
   EXPECT_EQ(Tree(), sample + "  [ ] Behind\n");
   Drawing().Remove(CameraNamed("Axonometric").handle);
   Run("run 1");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Site plan\n  [ ] Behind\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Site plan\n  [x] Annotated plan\n  [ ] Behind\n");
   Drawing().Remove(CameraNamed("Behind").handle);
   Run("click refresh");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Site plan\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Site plan\n  [x] Annotated plan\n");
   Drawing().Remove(CameraNamed("Site plan").handle);
   Run("run 8");
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Annotated plan\n");
 }
 
 // Selecting a tab from the host tells nobody: the tree keeps the last tab's objects until the
 // next refill.
 TEST_F(PaneTest, ATabSelectedByTheHostKeepsTheTreeUntilTheNextRefill) {
   Run("run 7 2");
-  EXPECT_EQ(Tree(), "Sections:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n");
+  EXPECT_EQ(Tree(), "Sections:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n");
   Run("run 8");
   EXPECT_EQ(Tree(), "Sections:\n  [ ] A\n    [x] Default\n  [ ] B\n    [x] Default\n");
   Run("run 7 3.4\nrun 8");
@@ -143,7 +144,7 @@ TEST_F(PaneTest, ThePaneGoesWithItsFrameAndTheNextShowMakesANewOne) {
   Frame().RunSubCommand(1);
   ASSERT_NE(pandex::GetPane(), nullptr);
   EXPECT_TRUE(Frame().DockedPlace(62000));
-  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n");
+  EXPECT_EQ(Tree(), "Cameras:\n  [x] Street perspective\n  [x] Axonometric\n  [x] Site plan\n  [x] Annotated plan\n");
 }
 
 }  // namespace

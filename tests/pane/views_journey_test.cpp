@@ -23,9 +23,10 @@ view eye 1,-20,5 target 1,0,1
 click add
 tick "Camera 5"
 untick "Camera 3")");
-  // Three cameras: "Camera 3" and "Camera 4" are taken, so the new one is "Camera 5". The
+  // Four cameras: "Camera 4" is taken, and "Camera 3" too, so the new one is "Camera 5". The
   // renames to a name in use and to nothing were refused.
-  EXPECT_EQ(Tree(), "Cameras:\n  [ ] Camera 3\n  [x] Camera 4\n  [x] Site plan\n  [x] Camera 5\n");
+  EXPECT_EQ(Tree(),
+            "Cameras:\n  [ ] Camera 3\n  [x] Camera 4\n  [x] Site plan\n  [x] Annotated plan\n  [x] Camera 5\n");
   const wb::Entity& added = CameraNamed("Camera 5");
   EXPECT_EQ(Floats(added, "@EYE="), (std::vector<float>{1, -20, 5}));
   EXPECT_EQ(Floats(added, "@TARGET="), (std::vector<float>{1, 0, 1}));
@@ -34,7 +35,7 @@ untick "Camera 3")");
   }
   EXPECT_EQ(Short(added, "@S2D="), 1);
   EXPECT_EQ(Short(CameraNamed("Camera 3"), "@S2D="), 0);
-  EXPECT_EQ(OfClass("HRCamera").size(), 4U);
+  EXPECT_EQ(OfClass("HRCamera").size(), 5U);
 
   // Update stores the host view into the selected camera; Execute puts a camera on screen.
   const std::vector<float> siteEye = Floats(CameraNamed("Site plan"), "@EYE=");
@@ -52,8 +53,8 @@ click execute)");
   Run(R"(select "Camera 4"
 click remove
 untick "Site plan")");
-  EXPECT_EQ(Tree(), "Cameras:\n  [ ] Camera 3\n  [ ] Site plan\n  [x] Camera 5\n");
-  EXPECT_EQ(OfClass("HRCamera").size(), 3U);
+  EXPECT_EQ(Tree(), "Cameras:\n  [ ] Camera 3\n  [ ] Site plan\n  [x] Annotated plan\n  [x] Camera 5\n");
+  EXPECT_EQ(OfClass("HRCamera").size(), 4U);
   EXPECT_EQ(Short(CameraNamed("Site plan"), "@S2D="), 0);
   EXPECT_EQ(Short(CameraNamed("Camera 5"), "@S2D="), 1);
 }
@@ -178,7 +179,7 @@ rename "Hsection  1" Upstairs)");
   Close();
   Open(wb::OpenDrawingFile(file));
   EXPECT_EQ(Run(each), before);
-  EXPECT_NE(before.find("[ ] Camera 3"), std::string::npos);
+  EXPECT_NE(before.find("[ ] Camera 4"), std::string::npos);
   EXPECT_NE(before.find("[x] Section 2\n    [x] Default"), std::string::npos);
   EXPECT_NE(before.find("[ ] Upstairs"), std::string::npos);
   std::filesystem::remove(file);

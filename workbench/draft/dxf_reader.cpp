@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "workbench/draft/dxf_writer.h"
+#include "workbench/draft/sheet_layers.h"
 
 namespace wb::draft {
 namespace {
@@ -204,6 +205,8 @@ class SheetParser {
         version = TrimBlanks(group.value);
       } else if (variable == "$DWGCODEPAGE" && group.code == 3) {
         codePage = TrimBlanks(group.value);
+      } else if (variable == "$INSUNITS" && group.code == 70) {
+        units_ = UnitsOf(Integer(group, -32768, 32767));
       }
     }
     if (group.value != "ENDSEC") reader_.Fail("the HEADER section is not closed");
@@ -214,6 +217,16 @@ class SheetParser {
   }
 
   static bool Is(const Group& group, std::string_view marker) { return group.code == 0 && group.value == marker; }
+
+  // Units the sheet can state; any other (inches, feet, ...) reads as unstated.
+  static DrawingUnits UnitsOf(int insUnits) {
+    switch (insUnits) {
+      case 4: return DrawingUnits::Millimetres;
+      case 5: return DrawingUnits::Centimetres;
+      case 6: return DrawingUnits::Metres;
+      default: return DrawingUnits::Unitless;
+    }
+  }
 
   void SkipSection(const std::string& name) {
     for (Group group = reader_.Expect(); !Is(group, "ENDSEC"); group = reader_.Expect()) {
@@ -262,11 +275,14 @@ class SheetParser {
         ReadLine(fields);
       } else if (group.value == "TEXT") {
         ReadText(fields);
+      } else if (group.value == "HATCH") {
+        ReadHatch(fields);
       } else if (group.value == "EOF" || group.value == "SECTION") {
         reader_.FailAt(entryLine_, "the ENTITIES section is not closed");
       } else {
         // Merging would lose it without a word.
-        reader_.FailAt(entryLine_, "a " + Quoted(group.value) + " entity cannot be read back, only LINE and TEXT");
+        reader_.FailAt(entryLine_,
+                       "a " + Quoted(group.value) + " entity cannot be read back, only LINE, TEXT and HATCH");
       }
     }
   }
@@ -289,10 +305,32 @@ class SheetParser {
     return common;
   }
 
-  std::size_t LayerOf(const EntityCommon& common) {
-    const std::string key = DxfNameKey(common.layer);
+  // The kind an entity's data names, else the one its layer's name ends in, else `plain`.
+  StrokeKind KindOf(const EntityCommon& common, StrokeKind plain) const {
+    if (common.ours.size() > 1) {
+      if (common.ours[1] < 0 || common.ours[1] > static_cast<int>(StrokeKind::Hidden)) {
+        reader_.FailAt(entryLine_, "the stroke kind " + std::to_string(common.ours[1]) + " is unknown");
+      }
+      return static_cast<StrokeKind>(common.ours[1]);
+    }
+    if (EndsWithRole(common.layer, LayerRole::Cut)) return StrokeKind::Cut;
+    if (EndsWithRole(common.layer, LayerRole::Hidden)) return StrokeKind::Hidden;
+    return plain;
+  }
+
+  static bool EndsWithRole(const std::string& layer, LayerRole role) {
+    const std::string suffix = DxfNameKey(RoleSuffix(role));
+    const std::string key = DxfNameKey(layer);
+    return !suffix.empty() && key.size() > suffix.size() && key.ends_with(suffix);
+  }
+
+  // The model layer of an entity: the layer itself, or the one whose cut or hidden layer it is.
+  std::size_t LayerOf(const EntityCommon& common, StrokeKind kind) {
+    std::string name = common.layer;
+    if (EndsWithRole(name, RoleOf(kind))) name.resize(name.size() - RoleSuffix(RoleOf(kind)).size());
+    const std::string key = DxfNameKey(name);
     auto [entry, added] = layerIds_.try_emplace(key, layers_.size());
-    if (added) layers_.push_back({common.layer, std::nullopt});
+    if (added) layers_.push_back({name, std::nullopt});
     LayerUse& use = layers_[entry->second];
     if (!use.index && !common.ours.empty()) use.index = common.ours[0];
     return entry->second;
@@ -312,33 +350,91 @@ class SheetParser {
       if (field.code == 11) stroke.b.x = Number(field);
       if (field.code == 21) stroke.b.y = Number(field);
     }
-    if (common.ours.size() > 1) {
-      if (common.ours[1] < 0 || common.ours[1] > static_cast<int>(StrokeKind::Preserved)) {
-        reader_.FailAt(entryLine_, "the stroke kind " + std::to_string(common.ours[1]) + " is unknown");
-      }
-      stroke.kind = static_cast<StrokeKind>(common.ours[1]);
-    }
+    stroke.kind = KindOf(common, StrokeKind::Edge);
     stroke.color = ColorOf(common);
-    strokes_.push_back({stroke, LayerOf(common), IsByLayer(common)});
+    strokes_.push_back({stroke, LayerOf(common, stroke.kind), IsByLayer(common)});
   }
 
   void ReadText(const std::vector<Group>& fields) {
     const EntityCommon common = ReadCommon(fields);
     Label label;
     bool hasHeight = false;
+    std::optional<Point2> alignedAt;
     for (const Group& field : fields) {
       if (field.code == 10) label.at.x = Number(field);
       if (field.code == 20) label.at.y = Number(field);
+      if (field.code == 11) alignedAt = Point2{Number(field), alignedAt ? alignedAt->y : 0.0};
+      if (field.code == 21) alignedAt = Point2{alignedAt ? alignedAt->x : 0.0, Number(field)};
       if (field.code == 40) {
         label.height = Number(field);
         hasHeight = true;
       }
       if (field.code == 50) label.angle = Number(field);
       if (field.code == 1) label.text = DecodeDxfString(field.value, utf8_, true);
+      if (field.code == 72) label.horizontal = HorizontalOf(Integer(field, 0, 5));
+      if (field.code == 73) label.vertical = static_cast<VerticalAlign>(Integer(field, 0, 3));
     }
     if (!hasHeight || !(label.height > 0.0)) reader_.FailAt(entryLine_, "a TEXT without a positive height");
+    // An aligned text hangs from its second point.
+    if (alignedAt && (label.horizontal != HorizontalAlign::Left || label.vertical != VerticalAlign::Baseline)) {
+      label.at = *alignedAt;
+    }
     label.color = ColorOf(common);
-    labels_.push_back({std::move(label), LayerOf(common), IsByLayer(common)});
+    labels_.push_back({std::move(label), LayerOf(common, StrokeKind::Preserved), IsByLayer(common)});
+  }
+
+  // Left, centre and right; aligned, middle and fitted texts (3 to 5) read as centred.
+  static HorizontalAlign HorizontalOf(int justification) {
+    if (justification == 0) return HorizontalAlign::Left;
+    return justification == 2 ? HorizontalAlign::Right : HorizontalAlign::Center;
+  }
+
+  // A solid HATCH whose boundary paths are polylines without bulges or straight edges; any
+  // other would lose its pattern or its curves in a merge.
+  void ReadHatch(const std::vector<Group>& fields) {
+    const EntityCommon common = ReadCommon(fields);
+    Fill fill;
+    std::size_t at = 0;
+    const auto next = [&](int code) -> const Group& {
+      if (at >= fields.size() || fields[at].code != code) {
+        reader_.FailAt(at < fields.size() ? fields[at].line : entryLine_,
+                       "a HATCH boundary is not as expected: group " + std::to_string(code) + " is missing");
+      }
+      return fields[at++];
+    };
+    while (at < fields.size() && fields[at].code != 91) {
+      if (fields[at].code == 2 && DxfNameKey(TrimBlanks(fields[at].value)) != "solid") {
+        reader_.FailAt(fields[at].line, "a HATCH with the pattern " + Quoted(fields[at].value) + " cannot be read back");
+      }
+      ++at;
+    }
+    // Each loop takes at least four groups, so no count can ask for more than the entity holds.
+    const int loops = Integer(next(91), 1, static_cast<int>(std::min<std::size_t>(fields.size() / 4, 1 << 20)));
+    for (int loop = 0; loop < loops; ++loop) {
+      std::vector<Point2>& points = fill.loops.emplace_back();
+      const int flags = Integer(next(92), 0, 1023);
+      const int limit = static_cast<int>(std::min<std::size_t>((fields.size() - at) / 2, 1 << 24));
+      if ((flags & 2) != 0) {
+        if (Integer(next(72), 0, 1) != 0) reader_.FailAt(fields[at - 1].line, "a HATCH with curved edges cannot be read back");
+        next(73);
+        const int count = Integer(next(93), 3, std::max(limit, 3));
+        for (int i = 0; i < count; ++i) points.push_back({Number(next(10)), Number(next(20))});
+      } else {
+        const int count = Integer(next(93), 3, std::max(limit, 3));
+        for (int i = 0; i < count; ++i) {
+          if (Integer(next(72), 0, 4) != 1) reader_.FailAt(fields[at - 1].line, "a HATCH with curved edges cannot be read back");
+          points.push_back({Number(next(10)), Number(next(20))});
+          next(11);
+          next(21);
+        }
+      }
+      const int sources = Integer(next(97), 0, limit);
+      for (int i = 0; i < sources; ++i) next(330);
+    }
+    fill.kind = KindOf(common, StrokeKind::Preserved);
+    fill.color = ColorOf(common);
+    const std::size_t layer = LayerOf(common, fill.kind);
+    fills_.push_back({std::move(fill), layer, IsByLayer(common)});
   }
 
   double Number(const Group& field) const {
@@ -402,6 +498,8 @@ class SheetParser {
     }
     Place(strokes_, slots, sheet.strokes);
     Place(labels_, slots, sheet.labels);
+    Place(fills_, slots, sheet.fills);
+    sheet.units = units_;
     return sheet;
   }
 
@@ -427,6 +525,8 @@ class SheetParser {
   std::vector<LayerUse> layers_;
   std::vector<Pending<Stroke>> strokes_;
   std::vector<Pending<Label>> labels_;
+  std::vector<Pending<Fill>> fills_;
+  DrawingUnits units_ = DrawingUnits::Unitless;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace wb::draft {
 
 // Whatever the reader cannot take over whole: a damaged or truncated file, an entity other than
-// LINE and TEXT (merging would silently drop it), a value no sheet can carry. The message names
-// the file and the line.
+// LINE, TEXT and solid HATCH with straight boundaries (merging would silently drop it), a value
+// no sheet can carry. The message names the file and the line.
 class DxfReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -25,7 +25,9 @@ class DxfReadError : public std::runtime_error {
 constexpr std::uintmax_t kMaxDxfFileBytes = std::uintmax_t{1} << 30;
 
 // Layers come back under their sheet index (kept in the entities' extended data) and their
-// DXF names; entities drawn "by layer" take the layer's colour. Throws DxfReadError.
+// DXF names, a cut or hidden layer ("Walls-CUT") as its model layer ("Walls") with the kind its
+// name says when the entity's data do not; entities drawn "by layer" take the layer's colour;
+// $INSUNITS gives the units. Files of release 12 read as well. Throws DxfReadError.
 Sheet ReadDxfSheet(const std::filesystem::path& path);
 // The same from a stream; source names it in messages.
 Sheet ParseDxfSheet(std::istream& in, std::string_view source);

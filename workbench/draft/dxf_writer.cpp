@@ -1,45 +1,19 @@
-// Release 12 ASCII DXF: HEADER, the LTYPE, LAYER, STYLE and APPID tables, then one LINE per
-// stroke and one TEXT per label. Groups come in their customary order, and lines end in CR LF,
-// which every reader accepts.
+// Release 2000 ASCII DXF: HEADER, the symbol tables, the two layout blocks, the entities (one
+// LINE per stroke, one HATCH per fill, one TEXT per label) and the objects a release 2000 file
+// must hold (the layouts and their dictionaries). Every object has a handle and names its
+// owner; groups come in their customary order, and lines end in CR LF, which every reader
+// accepts. The body is written before the header, which needs the next free handle.
 #include "workbench/draft/dxf_writer.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
-#include <stdexcept>
+#include <sstream>
 #include <vector>
+
+#include "workbench/draft/sheet_layers.h"
 
 namespace wb::draft {
 namespace {
-
-// Code points of the bytes 0x80 to 0x9F; zero where the code page leaves a byte undefined.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F); }
-
-bool IsReservedInNames(char32_t c) {
-  return c < 0x80 && std::string_view("<>/\\\":;?*|=`',").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-std::u32string_view TrimBlanks(std::u32string_view text) {
-  const std::size_t first = text.find_first_not_of(U' ');
-  if (first == std::u32string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(U' ') - first + 1);
-}
-
-std::string ToUtf8(std::u32string_view text) {
-  std::string out;
-  for (const char32_t c : text) AppendUtf8(out, c);
-  return out;
-}
-
-std::string ToCp1252Text(std::string_view utf8) {
-  std::string out;
-  for (const char32_t c : DecodeUtf8(utf8)) out.push_back(static_cast<char>(ToCp1252(c).value_or('_')));
-  return out;
-}
 
 class GroupWriter {
  public:
@@ -57,222 +31,434 @@ class GroupWriter {
     Put(code + 10, point.y);
     Put(code + 20, 0.0);
   }
-  void BeginTable(std::string_view name, int entries) {
-    Put(0, "TABLE");
-    Put(2, name);
-    PutInt(70, entries);
-  }
-  void EndTable() { Put(0, "ENDTAB"); }
 
  private:
   std::ostream& out_;
 };
 
-void WriteHeader(GroupWriter& dxf, const Sheet& sheet) {
-  const Box2 extent = SheetExtent(sheet).value_or(Box2{});
-  dxf.Put(0, "SECTION");
-  dxf.Put(2, "HEADER");
-  dxf.Put(9, "$ACADVER");
-  dxf.Put(1, "AC1009");
-  dxf.Put(9, "$DWGCODEPAGE");
-  dxf.Put(3, "ANSI_1252");
-  dxf.Put(9, "$EXTMIN");
-  dxf.PutPoint(10, extent.min);
-  dxf.Put(9, "$EXTMAX");
-  dxf.PutPoint(10, extent.max);
-  dxf.Put(0, "ENDSEC");
+std::string Hex(unsigned handle) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", handle);
+  return text;
 }
 
-void WriteLayerEntry(GroupWriter& dxf, std::string_view name) {
-  dxf.Put(0, "LAYER");
-  dxf.Put(2, ToCp1252Text(name));
-  dxf.PutInt(70, 0);
-  // Entities carry their own colour; the layer's only matters to entities added later by hand.
-  dxf.PutInt(62, 7);
-  dxf.Put(6, "CONTINUOUS");
-}
+// Handles of the objects every file has; table entries and entities count on from kFirstFree.
+namespace handle {
+constexpr unsigned kBlockRecords = 1;
+constexpr unsigned kLayers = 2;
+constexpr unsigned kStyles = 3;
+constexpr unsigned kLineTypes = 5;
+constexpr unsigned kViews = 6;
+constexpr unsigned kUcs = 7;
+constexpr unsigned kViewports = 8;
+constexpr unsigned kAppIds = 9;
+constexpr unsigned kDimStyles = 0xA;
+constexpr unsigned kRootDictionary = 0xC;
+constexpr unsigned kGroups = 0xD;
+constexpr unsigned kPlotStyles = 0xE;
+constexpr unsigned kNormalPlotStyle = 0xF;
+constexpr unsigned kLayouts = 0x10;
+constexpr unsigned kModelLayout = 0x11;
+constexpr unsigned kPaperLayout = 0x12;
+constexpr unsigned kModelSpace = 0x13;
+constexpr unsigned kPaperSpace = 0x14;
+constexpr unsigned kFirstFree = 0x20;
+}  // namespace handle
 
-void WriteTables(GroupWriter& dxf, const std::array<std::string, kSheetLayerCount>& names) {
-  dxf.Put(0, "SECTION");
-  dxf.Put(2, "TABLES");
+constexpr const char* kHiddenLineType = "HIDDEN";
 
-  dxf.BeginTable("LTYPE", 1);
-  dxf.Put(0, "LTYPE");
-  dxf.Put(2, "CONTINUOUS");
-  dxf.PutInt(70, 0);
-  dxf.Put(3, "Solid line");
-  dxf.PutInt(72, 65);
-  dxf.PutInt(73, 0);
-  dxf.Put(40, 0.0);
-  dxf.EndTable();
-
-  // Layer "0" exists in every drawing; programs add it when it is missing, some with a warning.
-  bool zeroUsed = false;
-  int entries = 0;
-  for (const std::string& name : names) {
-    zeroUsed = zeroUsed || name == "0";
-    entries += name.empty() ? 0 : 1;
+int InsUnits(DrawingUnits units) {
+  switch (units) {
+    case DrawingUnits::Millimetres: return 4;
+    case DrawingUnits::Centimetres: return 5;
+    case DrawingUnits::Metres: return 6;
+    default: return 0;
   }
-  dxf.BeginTable("LAYER", entries + (zeroUsed ? 0 : 1));
-  if (!zeroUsed) WriteLayerEntry(dxf, "0");
-  for (const std::string& name : names) {
-    if (!name.empty()) WriteLayerEntry(dxf, name);
-  }
-  dxf.EndTable();
-
-  dxf.BeginTable("STYLE", 1);
-  dxf.Put(0, "STYLE");
-  dxf.Put(2, "STANDARD");
-  dxf.PutInt(70, 0);
-  dxf.Put(40, 0.0);
-  dxf.Put(41, 1.0);
-  dxf.Put(50, 0.0);
-  dxf.PutInt(71, 0);
-  dxf.Put(42, 2.5);
-  dxf.Put(3, "txt");
-  dxf.Put(4, "");
-  dxf.EndTable();
-
-  dxf.BeginTable("APPID", 1);
-  dxf.Put(0, "APPID");
-  dxf.Put(2, kDxfApplication);
-  dxf.PutInt(70, 0);
-  dxf.EndTable();
-
-  dxf.Put(0, "ENDSEC");
 }
 
-void WriteEntities(GroupWriter& dxf, const Sheet& sheet, const std::array<std::string, kSheetLayerCount>& names,
-                   const std::vector<std::string>& texts) {
-  std::array<std::string, kSheetLayerCount> encodedNames;
-  for (std::size_t i = 0; i < names.size(); ++i) encodedNames[i] = ToCp1252Text(names[i]);
+class DxfFile {
+ public:
+  DxfFile(const Sheet& sheet, std::vector<std::string> texts)
+      : sheet_(sheet),
+        texts_(std::move(texts)),
+        layers_(LayersInDrawingOrder(sheet)),
+        names_(WrittenLayerNames(sheet)),
+        extent_(SheetExtent(sheet).value_or(Box2{})) {}
 
-  dxf.Put(0, "SECTION");
-  dxf.Put(2, "ENTITIES");
-  for (const Stroke& stroke : sheet.strokes) {
-    dxf.Put(0, "LINE");
-    dxf.Put(8, encodedNames[stroke.layer]);
+  void Write(std::ostream& out) {
+    std::ostringstream body;
+    GroupWriter dxf(body);
+    WriteClasses(dxf);
+    WriteTables(dxf);
+    WriteBlocks(dxf);
+    WriteEntities(dxf);
+    WriteObjects(dxf);
+    dxf.Put(0, "EOF");
+    GroupWriter head(out);
+    WriteHeader(head);
+    out << std::move(body).str();
+  }
+
+ private:
+  std::string Next() { return Hex(next_++); }
+
+  std::string LayerName(std::size_t written) const { return ToCp1252Text(names_[written]); }
+
+  static void BeginSection(GroupWriter& dxf, std::string_view name) {
+    dxf.Put(0, "SECTION");
+    dxf.Put(2, name);
+  }
+
+  void WriteHeader(GroupWriter& dxf) const {
+    BeginSection(dxf, "HEADER");
+    const auto variable = [&](std::string_view name) { dxf.Put(9, name); };
+    variable("$ACADVER");
+    dxf.Put(1, "AC1015");
+    variable("$DWGCODEPAGE");
+    dxf.Put(3, "ANSI_1252");
+    variable("$INSBASE");
+    dxf.PutPoint(10, {});
+    variable("$EXTMIN");
+    dxf.PutPoint(10, extent_.min);
+    variable("$EXTMAX");
+    dxf.PutPoint(10, extent_.max);
+    variable("$LTSCALE");
+    dxf.Put(40, 1.0);
+    variable("$INSUNITS");
+    dxf.PutInt(70, InsUnits(sheet_.units));
+    variable("$MEASUREMENT");
+    dxf.PutInt(70, sheet_.units == DrawingUnits::Unitless ? 0 : 1);
+    variable("$LWDISPLAY");
+    dxf.PutInt(290, 1);
+    variable("$HANDSEED");
+    dxf.Put(5, Hex(next_));
+    dxf.Put(0, "ENDSEC");
+  }
+
+  static void WriteClasses(GroupWriter& dxf) {
+    BeginSection(dxf, "CLASSES");
+    dxf.Put(0, "ENDSEC");
+  }
+
+  // A table and its entries: each entry is written by `entry` after its common groups.
+  template <typename Entry>
+  void Table(GroupWriter& dxf, std::string_view name, unsigned tableHandle, int count, Entry entry) {
+    dxf.Put(0, "TABLE");
+    dxf.Put(2, name);
+    dxf.Put(5, Hex(tableHandle));
+    dxf.Put(330, "0");
+    dxf.Put(100, "AcDbSymbolTable");
+    dxf.PutInt(70, count);
+    if (name == "DIMSTYLE") dxf.Put(100, "AcDbDimStyleTable");
+    for (int i = 0; i < count; ++i) entry(i, Hex(tableHandle));
+    dxf.Put(0, "ENDTAB");
+  }
+
+  // The groups every table entry opens with; DIMSTYLE entries give their handle in group 105.
+  void EntryStart(GroupWriter& dxf, std::string_view type, const std::string& owner, std::string_view subclass,
+                  std::string handleText = {}) {
+    dxf.Put(0, type);
+    dxf.Put(type == "DIMSTYLE" ? 105 : 5, handleText.empty() ? Next() : handleText);
+    dxf.Put(330, owner);
+    dxf.Put(100, "AcDbSymbolTableRecord");
+    dxf.Put(100, subclass);
+  }
+
+  void WriteTables(GroupWriter& dxf) {
+    BeginSection(dxf, "TABLES");
+    Table(dxf, "VPORT", handle::kViewports, 1, [&](int, const std::string& owner) { WriteViewport(dxf, owner); });
+    Table(dxf, "LTYPE", handle::kLineTypes, 4, [&](int i, const std::string& owner) { WriteLineType(dxf, i, owner); });
+    // Layer "0" exists in every drawing; programs add it when it is missing, some with a warning.
+    const int zero = std::find(names_.begin(), names_.end(), "0") == names_.end() ? 1 : 0;
+    Table(dxf, "LAYER", handle::kLayers, static_cast<int>(layers_.size()) + zero, [&](int i, const std::string& owner) {
+      if (i < zero) {
+        WriteLayer(dxf, "0", LayerRole::Plain, owner);
+      } else {
+        const auto written = static_cast<std::size_t>(i - zero);
+        WriteLayer(dxf, LayerName(written), layers_[written].role, owner);
+      }
+    });
+    Table(dxf, "STYLE", handle::kStyles, 1, [&](int, const std::string& owner) {
+      EntryStart(dxf, "STYLE", owner, "AcDbTextStyleTableRecord");
+      dxf.Put(2, "Standard");
+      dxf.PutInt(70, 0);
+      dxf.Put(40, 0.0);
+      dxf.Put(41, 1.0);
+      dxf.Put(50, 0.0);
+      dxf.PutInt(71, 0);
+      dxf.Put(42, 2.5);
+      dxf.Put(3, "txt");
+      dxf.Put(4, "");
+    });
+    Table(dxf, "VIEW", handle::kViews, 0, [](int, const std::string&) {});
+    Table(dxf, "UCS", handle::kUcs, 0, [](int, const std::string&) {});
+    Table(dxf, "APPID", handle::kAppIds, 2, [&](int i, const std::string& owner) {
+      EntryStart(dxf, "APPID", owner, "AcDbRegAppTableRecord");
+      dxf.Put(2, i == 0 ? std::string_view("ACAD") : kDxfApplication);
+      dxf.PutInt(70, 0);
+    });
+    Table(dxf, "DIMSTYLE", handle::kDimStyles, 1, [&](int, const std::string& owner) {
+      EntryStart(dxf, "DIMSTYLE", owner, "AcDbDimStyleTableRecord");
+      dxf.Put(2, "Standard");
+      dxf.PutInt(70, 0);
+    });
+    Table(dxf, "BLOCK_RECORD", handle::kBlockRecords, 2, [&](int i, const std::string& owner) {
+      const bool model = i == 0;
+      EntryStart(dxf, "BLOCK_RECORD", owner, "AcDbBlockTableRecord",
+                 Hex(model ? handle::kModelSpace : handle::kPaperSpace));
+      dxf.Put(2, model ? "*Model_Space" : "*Paper_Space");
+      dxf.Put(340, Hex(model ? handle::kModelLayout : handle::kPaperLayout));
+    });
+    dxf.Put(0, "ENDSEC");
+  }
+
+  // The view a program opens the file with: the whole sheet.
+  void WriteViewport(GroupWriter& dxf, const std::string& owner) {
+    EntryStart(dxf, "VPORT", owner, "AcDbViewportTableRecord");
+    dxf.Put(2, "*Active");
+    dxf.PutInt(70, 0);
+    const double width = extent_.max.x - extent_.min.x;
+    const double height = extent_.max.y - extent_.min.y;
+    dxf.Put(10, 0.0);
+    dxf.Put(20, 0.0);
+    dxf.Put(11, 1.0);
+    dxf.Put(21, 1.0);
+    dxf.Put(12, (extent_.min.x + extent_.max.x) / 2.0);
+    dxf.Put(22, (extent_.min.y + extent_.max.y) / 2.0);
+    dxf.Put(40, height > 0.0 ? 1.1 * height : 1.0);
+    dxf.Put(41, width > 0.0 && height > 0.0 ? width / height : 1.0);
+  }
+
+  void WriteLineType(GroupWriter& dxf, int i, const std::string& owner) {
+    static constexpr const char* kNames[] = {"ByBlock", "ByLayer", "Continuous", kHiddenLineType};
+    EntryStart(dxf, "LTYPE", owner, "AcDbLinetypeTableRecord");
+    dxf.Put(2, kNames[i]);
+    dxf.PutInt(70, 0);
+    const bool dashed = i == 3;
+    dxf.Put(3, dashed ? "Hidden __ __ __" : (i == 2 ? "Solid line" : ""));
+    dxf.PutInt(72, 65);
+    dxf.PutInt(73, dashed ? 2 : 0);
+    const DashPattern dashes = HiddenDashes(sheet_);
+    dxf.Put(40, dashed ? dashes.dash + dashes.gap : 0.0);
+    if (!dashed) return;
+    dxf.Put(49, dashes.dash);
+    dxf.PutInt(74, 0);
+    dxf.Put(49, -dashes.gap);
+    dxf.PutInt(74, 0);
+  }
+
+  void WriteLayer(GroupWriter& dxf, const std::string& name, LayerRole role, const std::string& owner) {
+    EntryStart(dxf, "LAYER", owner, "AcDbLayerTableRecord");
+    dxf.Put(2, name);
+    dxf.PutInt(70, 0);
+    // Entities carry their own colour; the layer's only matters to entities added later by hand.
+    dxf.PutInt(62, 7);
+    dxf.Put(6, IsDashed(role) ? kHiddenLineType : "Continuous");
+    dxf.PutInt(370, RoleLineWeight(role));
+    dxf.Put(390, Hex(handle::kNormalPlotStyle));
+  }
+
+  void WriteBlocks(GroupWriter& dxf) {
+    BeginSection(dxf, "BLOCKS");
+    for (const bool model : {true, false}) {
+      const std::string owner = Hex(model ? handle::kModelSpace : handle::kPaperSpace);
+      const std::string_view name = model ? "*Model_Space" : "*Paper_Space";
+      for (const bool begin : {true, false}) {
+        dxf.Put(0, begin ? "BLOCK" : "ENDBLK");
+        dxf.Put(5, Next());
+        dxf.Put(330, owner);
+        dxf.Put(100, "AcDbEntity");
+        if (!model) dxf.PutInt(67, 1);
+        dxf.Put(8, "0");
+        dxf.Put(100, begin ? "AcDbBlockBegin" : "AcDbBlockEnd");
+        if (!begin) continue;
+        dxf.Put(2, name);
+        dxf.PutInt(70, 0);
+        dxf.PutPoint(10, {});
+        dxf.Put(3, name);
+        dxf.Put(1, "");
+      }
+    }
+    dxf.Put(0, "ENDSEC");
+  }
+
+  void EntityStart(GroupWriter& dxf, std::string_view type, const std::string& layer, std::uint8_t color) {
+    dxf.Put(0, type);
+    dxf.Put(5, Next());
+    dxf.Put(330, Hex(handle::kModelSpace));
+    dxf.Put(100, "AcDbEntity");
+    dxf.Put(8, layer);
     // Colour 0 stays 0 ("by block"), which outside a block shows in the foreground colour.
-    dxf.PutInt(62, stroke.color);
+    dxf.PutInt(62, color);
+  }
+
+  void WriteEntities(GroupWriter& dxf) {
+    BeginSection(dxf, "ENTITIES");
+    for (std::size_t written = 0; written < layers_.size(); ++written) {
+      const WrittenLayer& layer = layers_[written];
+      const std::string name = LayerName(written);
+      for (const std::size_t i : layer.fills) WriteHatch(dxf, sheet_.fills[i], name);
+      for (const std::size_t i : layer.strokes) WriteLine(dxf, sheet_.strokes[i], name);
+      for (const std::size_t i : layer.labels) WriteText(dxf, sheet_.labels[i], texts_[i], name);
+    }
+    dxf.Put(0, "ENDSEC");
+  }
+
+  void WriteLine(GroupWriter& dxf, const Stroke& stroke, const std::string& layer) {
+    EntityStart(dxf, "LINE", layer, stroke.color);
+    dxf.Put(100, "AcDbLine");
     dxf.PutPoint(10, stroke.a);
     dxf.PutPoint(11, stroke.b);
     dxf.Put(1001, kDxfApplication);
     dxf.PutInt(1070, stroke.layer);
     dxf.PutInt(1070, static_cast<int>(stroke.kind));
   }
-  for (std::size_t i = 0; i < sheet.labels.size(); ++i) {
-    const Label& label = sheet.labels[i];
-    dxf.Put(0, "TEXT");
-    dxf.Put(8, encodedNames[label.layer]);
-    dxf.PutInt(62, label.color);
+
+  void WriteText(GroupWriter& dxf, const Label& label, const std::string& text, const std::string& layer) {
+    EntityStart(dxf, "TEXT", layer, label.color);
+    dxf.Put(100, "AcDbText");
     dxf.PutPoint(10, label.at);
     dxf.Put(40, label.height);
-    dxf.Put(1, texts[i]);
+    dxf.Put(1, text);
     dxf.Put(50, label.angle);
+    const bool aligned = label.horizontal != HorizontalAlign::Left || label.vertical != VerticalAlign::Baseline;
+    if (label.horizontal != HorizontalAlign::Left) dxf.PutInt(72, static_cast<int>(label.horizontal));
+    // An aligned text hangs from its second point; programs place the first one from it.
+    if (aligned) dxf.PutPoint(11, label.at);
+    dxf.Put(100, "AcDbText");
+    if (label.vertical != VerticalAlign::Baseline) dxf.PutInt(73, static_cast<int>(label.vertical));
     dxf.Put(1001, kDxfApplication);
     dxf.PutInt(1070, label.layer);
   }
-  dxf.Put(0, "ENDSEC");
-}
+
+  // A solid hatch of polyline boundary paths; the odd-parity style fills the region the loops
+  // bound together, holes left open.
+  void WriteHatch(GroupWriter& dxf, const Fill& fill, const std::string& layer) {
+    EntityStart(dxf, "HATCH", layer, fill.color);
+    dxf.Put(100, "AcDbHatch");
+    dxf.PutPoint(10, {});
+    dxf.Put(210, 0.0);
+    dxf.Put(220, 0.0);
+    dxf.Put(230, 1.0);
+    dxf.Put(2, "SOLID");
+    dxf.PutInt(70, 1);
+    dxf.PutInt(71, 0);
+    dxf.PutInt(91, static_cast<int>(fill.loops.size()));
+    for (const std::vector<Point2>& loop : fill.loops) {
+      dxf.PutInt(92, 2);  // a polyline path
+      dxf.PutInt(72, 0);
+      dxf.PutInt(73, 1);
+      dxf.PutInt(93, static_cast<int>(loop.size()));
+      for (const Point2& point : loop) {
+        dxf.Put(10, point.x);
+        dxf.Put(20, point.y);
+      }
+      dxf.PutInt(97, 0);
+    }
+    dxf.PutInt(75, 0);
+    dxf.PutInt(76, 1);
+    dxf.PutInt(98, 0);
+    dxf.Put(1001, kDxfApplication);
+    dxf.PutInt(1070, fill.layer);
+    dxf.PutInt(1070, static_cast<int>(fill.kind));
+  }
+
+  void Dictionary(GroupWriter& dxf, unsigned own, unsigned owner,
+                  std::initializer_list<std::pair<std::string_view, unsigned>> entries,
+                  std::string_view type = "DICTIONARY") {
+    dxf.Put(0, type);
+    dxf.Put(5, Hex(own));
+    dxf.Put(330, Hex(owner));
+    dxf.Put(100, "AcDbDictionary");
+    dxf.PutInt(281, 1);
+    for (const auto& [name, value] : entries) {
+      dxf.Put(3, name);
+      dxf.Put(350, Hex(value));
+    }
+  }
+
+  void WriteObjects(GroupWriter& dxf) {
+    BeginSection(dxf, "OBJECTS");
+    Dictionary(dxf, handle::kRootDictionary, 0,
+               {{"ACAD_GROUP", handle::kGroups}, {"ACAD_LAYOUT", handle::kLayouts},
+                {"ACAD_PLOTSTYLENAME", handle::kPlotStyles}});
+    Dictionary(dxf, handle::kGroups, handle::kRootDictionary, {});
+    Dictionary(dxf, handle::kPlotStyles, handle::kRootDictionary, {{"Normal", handle::kNormalPlotStyle}},
+               "ACDBDICTIONARYWDFLT");
+    dxf.Put(100, "AcDbDictionaryWithDefault");
+    dxf.Put(340, Hex(handle::kNormalPlotStyle));
+    dxf.Put(0, "ACDBPLACEHOLDER");
+    dxf.Put(5, Hex(handle::kNormalPlotStyle));
+    dxf.Put(330, Hex(handle::kPlotStyles));
+    Dictionary(dxf, handle::kLayouts, handle::kRootDictionary,
+               {{"Layout1", handle::kPaperLayout}, {"Model", handle::kModelLayout}});
+    WriteLayout(dxf, handle::kModelLayout, "Model", 0, handle::kModelSpace);
+    WriteLayout(dxf, handle::kPaperLayout, "Layout1", 1, handle::kPaperSpace);
+    dxf.Put(0, "ENDSEC");
+  }
+
+  void WriteLayout(GroupWriter& dxf, unsigned own, std::string_view name, int order, unsigned blockRecord) {
+    dxf.Put(0, "LAYOUT");
+    dxf.Put(5, Hex(own));
+    dxf.Put(330, Hex(handle::kLayouts));
+    dxf.Put(100, "AcDbPlotSettings");
+    dxf.Put(1, "");
+    dxf.Put(2, "none_device");
+    dxf.Put(4, "");
+    dxf.Put(6, "");
+    for (int code = 40; code <= 49; ++code) dxf.Put(code, 0.0);
+    dxf.Put(140, 0.0);
+    dxf.Put(141, 0.0);
+    dxf.Put(142, 1.0);
+    dxf.Put(143, 1.0);
+    dxf.PutInt(70, 688);
+    dxf.PutInt(72, 0);
+    dxf.PutInt(73, 0);
+    dxf.PutInt(74, 5);
+    dxf.Put(7, "");
+    dxf.PutInt(75, 16);
+    dxf.Put(147, 1.0);
+    dxf.Put(148, 0.0);
+    dxf.Put(149, 0.0);
+    dxf.Put(100, "AcDbLayout");
+    dxf.Put(1, name);
+    dxf.PutInt(70, 1);
+    dxf.PutInt(71, order);
+    dxf.PutPoint(10, {});
+    dxf.Put(11, extent_.max.x);
+    dxf.Put(21, extent_.max.y);
+    dxf.PutPoint(12, {});
+    dxf.PutPoint(14, extent_.min);
+    dxf.PutPoint(15, extent_.max);
+    dxf.Put(146, 0.0);
+    dxf.PutPoint(13, {});
+    dxf.Put(16, 1.0);
+    dxf.Put(26, 0.0);
+    dxf.Put(36, 0.0);
+    dxf.Put(17, 0.0);
+    dxf.Put(27, 1.0);
+    dxf.Put(37, 0.0);
+    dxf.PutInt(76, 0);
+    dxf.Put(330, Hex(blockRecord));
+  }
+
+  const Sheet& sheet_;
+  std::vector<std::string> texts_;
+  std::vector<WrittenLayer> layers_;
+  std::vector<std::string> names_;  // of layers_
+  Box2 extent_;
+  unsigned next_ = handle::kFirstFree;
+};
 
 }  // namespace
 
-std::optional<unsigned char> ToCp1252(char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<unsigned char>(codePoint);
-  for (unsigned char i = 0; i < 32; ++i) {
-    if (kCp1252High[i] != 0 && kCp1252High[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
-  }
-  return std::nullopt;
-}
-
-char32_t FromCp1252(unsigned char byte) {
-  if (byte < 0x80 || byte >= 0xA0) return byte;
-  const char32_t point = kCp1252High[byte - 0x80];
-  return point != 0 ? point : U'\uFFFD';
-}
-
-std::string SanitizeDxfLayerName(std::string_view name) {
-  std::u32string clean;
-  for (const char32_t c : DecodeUtf8(name)) {
-    const bool allowed = !IsControl(c) && !IsReservedInNames(c) && ToCp1252(c).has_value() && c != U'\uFFFD';
-    clean.push_back(allowed ? c : U'_');
-  }
-  return ToUtf8(TrimBlanks(TrimBlanks(clean).substr(0, kMaxDxfLayerNameLength)));
-}
-
-std::string DxfNameKey(std::string_view name) {
-  std::string key(name);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return key;
-}
-
-std::string BaseDxfLayerName(const Sheet& sheet, int index) {
-  std::string name = SanitizeDxfLayerName(EffectiveLayerName(sheet, index));
-  return name.empty() ? DefaultLayerName(index) : name;
-}
-
-std::array<std::string, kSheetLayerCount> DxfLayerNames(const Sheet& sheet) {
-  const std::array<bool, kSheetLayerCount> used = UsedLayers(sheet);
-  std::array<std::string, kSheetLayerCount> names;
-  std::set<std::string> taken;
-  for (int i = 0; i < kSheetLayerCount; ++i) {
-    if (!used[static_cast<std::size_t>(i)]) continue;
-    const std::string base = BaseDxfLayerName(sheet, i);
-    std::string name = base;
-    for (int n = 2; taken.contains(DxfNameKey(name)); ++n) {
-      const std::string suffix = "_" + std::to_string(n);
-      // Cutting the base keeps the suffixed name within the limit; the cut is by character.
-      name = ToUtf8(std::u32string_view(DecodeUtf8(base)).substr(0, kMaxDxfLayerNameLength - suffix.size())) + suffix;
-    }
-    taken.insert(DxfNameKey(name));
-    names[static_cast<std::size_t>(i)] = name;
-  }
-  return names;
-}
-
-std::string EncodeDxfText(std::string_view text) {
-  const std::u32string points = DecodeUtf8(text);
-  std::string out;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const char32_t c = points[i];
-    if (c == U'%') {
-      std::size_t run = 1;
-      while (i + run < points.size() && points[i + run] == U'%') ++run;
-      out.append(run == 1 ? 1 : 3 * run, '%');
-      i += run - 1;
-    } else if (c == U'\\' && i + 1 < points.size() && (points[i + 1] == U'U' || points[i + 1] == U'u')) {
-      out += "\\U+005C";
-    } else if (IsControl(c)) {
-      out.push_back(' ');
-    } else if (const std::optional<unsigned char> byte = ToCp1252(c)) {
-      out.push_back(static_cast<char>(*byte));
-    } else if (c <= 0xFFFF) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      // The escape has four digits; nothing beyond the first plane can be written.
-      out.push_back('?');
-    }
-  }
-  if (out.size() > kMaxDxfLineLength) throw std::invalid_argument("a label's text is too long for a DXF file");
-  return out;
-}
-
 void DxfWriter::Write(const Sheet& sheet, std::ostream& out) const {
   CheckSheetValues(sheet);
-  const std::array<std::string, kSheetLayerCount> names = DxfLayerNames(sheet);
   // Texts are encoded before anything is written, so that a refused text leaves no half file.
   std::vector<std::string> texts;
   texts.reserve(sheet.labels.size());
   for (const Label& label : sheet.labels) texts.push_back(EncodeDxfText(label.text));
-  GroupWriter dxf(out);
-  WriteHeader(dxf, sheet);
-  WriteTables(dxf, names);
-  WriteEntities(dxf, sheet, names, texts);
-  dxf.Put(0, "EOF");
+  DxfFile(sheet, std::move(texts)).Write(out);
 }
 
 }  // namespace wb::draft

@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 
+#include "workbench/draft/coplanar_seams.h"
+#include "workbench/draft/cut_faces_union.h"
 #include "workbench/draft/half_space.h"
 #include "workbench/draft/hidden_lines.h"
+#include "workbench/draft/library_symbols.h"
 #include "workbench/draft/section_faces.h"
 #include "workbench/draft/solid_mesh.h"
+#include "workbench/draft/text_labels.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
@@ -21,6 +27,8 @@ namespace {
 constexpr double kFlatFraction = 1e-9;
 constexpr double kDepthFraction = 1e-6;
 constexpr std::uint8_t kForeground = 7;
+// Height of a text whose block gives none, in metres.
+constexpr double kDefaultTextHeight = 0.25;
 
 struct Style {
   std::uint8_t layer = 0;
@@ -28,9 +36,26 @@ struct Style {
   StrokeKind kind = StrokeKind::Edge;
 };
 
+constexpr std::uint32_t kNoSeamSolid = UINT32_MAX;
+
+// An edge to draw. A solid's edge also keeps its ends in the drawing and its points in the
+// solid's mesh, for the coplanar seams to take their parts out.
 struct PendingEdge {
   ScreenEdge edge;
   Style style;
+  Vec3 worldA{};
+  Vec3 worldB{};
+  std::uint32_t seamSolid = kNoSeamSolid;
+  std::uint32_t pointA = 0;
+  std::uint32_t pointB = 0;
+};
+
+// Cut faces of one layer in one cut, united before they are drawn.
+struct CutFaceKey {
+  std::uint8_t layer;
+  std::size_t cut;
+  std::uint8_t color;
+  auto operator<=>(const CutFaceKey&) const = default;
 };
 
 bool Shown(const Drawing& drawing, const Entity& entity) {
@@ -55,7 +80,12 @@ Point2 PointAt(const ScreenEdge& edge, double t) {
 class SheetBuilder {
  public:
   SheetBuilder(const Drawing& drawing, const GenerateOptions& options)
-      : drawing_(drawing), projection_(options.view), hide_(options.hideHiddenLines) {
+      : drawing_(drawing),
+        projection_(options.view),
+        hide_(options.hideHiddenLines),
+        drawHidden_(options.hideHiddenLines && options.drawHiddenEdges),
+        drawBlockTexts_(options.drawBlockTexts),
+        unitsPerMetre_(std::isfinite(options.unitsPerMetre) && options.unitsPerMetre > 0.0 ? options.unitsPerMetre : 1.0) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
     }
@@ -83,7 +113,10 @@ class SheetBuilder {
       if (!Shown(drawing_, entity) || member[static_cast<std::size_t>(entity.handle)]) continue;
       AddEntity(entity, kIdentity, 0);
     }
+    seams_.Finish(DepthTolerance());
+    AddCutFaces(sheet);
     EmitStrokes(sheet);
+    sheet.labels.insert(sheet.labels.end(), labels_.begin(), labels_.end());
     return sheet;
   }
 
@@ -126,6 +159,10 @@ class SheetBuilder {
     } else if (entity.Type() == host::kTypeLine && entity.FindAttribute("tb=") == nullptr) {
       const auto line = ReadRecord<host::LineRecord>(entity);
       AddLine({Place(placement, Widen(line.start)), Place(placement, Widen(line.end))}, EntityStyle(entity));
+    } else if (entity.Type() == host::kTypeLine && nesting > 0 && drawBlockTexts_) {
+      AddBlockText(entity, placement);
+    } else if (entity.Type() == host::kTypeElement) {
+      AddElement(entity, placement);
     } else if (entity.Type() == host::kTypePlacedBlock && nesting < kMaxNesting) {
       const auto placed = ReadRecord<host::PlacedBlockRecord>(entity);
       const Entity* block = drawing_.Find(placed.block);
@@ -139,6 +176,71 @@ class SheetBuilder {
   }
   void Measure(Vec3 point) { worldScale_ = std::max(worldScale_, MaxAbs(point)); }
 
+  // A direction through the placement: its linear part only.
+  static Vec3 PlaceDirection(const Placement& m, Vec3 d) { return Place(m, d) - Place(m, {}); }
+
+  // A text inside a placed block (a section's label) as a label of the sheet; texts on their own
+  // reach 2D only when they are carried over.
+  void AddBlockText(const Entity& entity, const Placement& placement) {
+    std::optional<TextEntity> text = ReadTextEntity(entity, kDefaultTextHeight * unitsPerMetre_);
+    if (!text) return;
+    text->at = Place(placement, text->at);
+    text->along = PlaceDirection(placement, text->along);
+    for (const Cut& cut : cuts_) {
+      if (PlaneDistance(cut.plane, text->at) <= 0.0) return;
+    }
+    const Style style = EntityStyle(entity);
+    if (auto label = ProjectedLabel(*text, projection_, style.layer, style.color)) labels_.push_back(*label);
+  }
+
+  // An element placed from the library draws its symbol, when this host knows it, through its
+  // placement, as an annotation: neither cut nor hidden.
+  void AddElement(const Entity& entity, const Placement& outer) {
+    const auto element = ReadRecord<host::ElementRecord>(entity);
+    const Attribute* file = entity.FindAttribute("@lfname=");
+    std::string name = !entity.elementName.empty() ? entity.elementName
+                       : file != nullptr           ? file->text
+                                                   : std::string(element.shortName, strnlen(element.shortName, 8));
+    const std::optional<SymbolDrawing> symbol = LibrarySymbol(name);
+    if (!symbol) return;
+    double own[16];
+    for (std::size_t i = 0; i < 16; ++i) own[i] = element.placement[i];
+    const Placement placement = Combine(own, outer);
+    const auto at = [&](Vec3 p) { return Place(placement, p * unitsPerMetre_); };
+    Style style = EntityStyle(entity);
+    style.kind = StrokeKind::Preserved;
+    for (const auto& [a, b] : symbol->strokes) AddAnnotation({at(a), at(b)}, style);
+    for (const std::vector<Vec3>& polygon : symbol->fills) {
+      Fill fill{{{}}, style.layer, style.color, StrokeKind::Preserved};
+      for (const Vec3& corner : polygon) {
+        const Vec3 placed = at(corner);
+        if (!IsFinite(placed) || (projection_.Perspective() && projection_.Depth(placed) < projection_.NearDepth())) {
+          fill.loops.clear();
+          break;
+        }
+        fill.loops.front().push_back(projection_.Project(placed));
+      }
+      if (!fill.loops.empty()) fills_.push_back(std::move(fill));
+    }
+  }
+
+  // A stroke of an annotation: dropped where a cut takes its place away, never hidden.
+  void AddAnnotation(Segment3 segment, Style style) {
+    if (!IsFinite(segment.a) || !IsFinite(segment.b)) return;
+    for (const Cut& cut : cuts_) {
+      auto kept = ClipSegment(segment, cut.plane);
+      if (!kept) return;
+      segment = *kept;
+    }
+    if (near_) {
+      auto kept = ClipSegment(segment, *near_);
+      if (!kept) return;
+      segment = *kept;
+    }
+    annotations_.push_back({projection_.Project(segment.a), projection_.Project(segment.b), style.layer, style.color,
+                            StrokeKind::Preserved});
+  }
+
   void AddSolid(const WeldedMesh& mesh, Style style) {
     if (mesh.triangles.empty()) return;
     const auto solid = solidCount_++;
@@ -149,25 +251,76 @@ class SheetBuilder {
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
+    const std::uint32_t seamSolid = seams_.Count();
     for (const MeshEdge& edge : FeatureEdges(kept)) {
-      edges_.push_back({{screen[edge.a], screen[edge.b], solid, edge.a, edge.b}, style});
+      edges_.push_back({{screen[edge.a], screen[edge.b], solid, edge.a, edge.b},
+                        style,
+                        kept.points[edge.a],
+                        kept.points[edge.b],
+                        seamSolid,
+                        edge.a,
+                        edge.b});
     }
     if (hide_) {
       for (const auto& corners : kept.triangles) {
         triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, solid, corners});
       }
     }
+    seams_.Add(style.layer, std::move(kept));
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
   }
 
+  // The faces are kept by layer and cut, to be united and drawn once every solid is in.
   void AddSectionFaces(const WeldedMesh& mesh, Style style) {
     // A face hides what lies behind it only when the mesh encloses a volume to cut.
     const bool hides = hide_ && IsClosed(mesh);
     for (const SectionFace& face : SectionFaces(mesh, cuts_)) {
       const Cut& cut = cuts_[face.cut];
-      for (const Segment3& segment : face.outline) AddSegment(segment, CutStyle(style, cut.cutType));
+      const Style cutStyle = CutStyle(style, cut.cutType);
+      cutFaces_[{cutStyle.layer, face.cut, cutStyle.color}].push_back(face.boundary);
       if (hides) AddRegion(near_ ? ClipFaceBoundary(face.boundary, cut, *near_) : face.boundary, cut.plane);
     }
+  }
+
+  // Each layer's faces in each cut as one region: outlined, and filled where the view looks at
+  // the cut from the side it takes away (nothing of the model lies in front of the face there).
+  void AddCutFaces(Sheet& sheet) {
+    for (const auto& [key, faces] : cutFaces_) {
+      const Cut& cut = cuts_[key.cut];
+      const Style style = CutStyle({key.layer, key.color, StrokeKind::Edge}, cut.cutType);
+      const UnitedCutFaces united = UniteCutFaces(faces, cut.plane, DepthTolerance());
+      for (const Segment3& segment : united.outline) AddSegment(segment, style);
+      if (style.kind != StrokeKind::Cut || !SeesCutFace(cut.plane)) continue;
+      Fill fill{{}, key.layer, key.color, StrokeKind::Cut};
+      for (const std::vector<Vec3>& loop : united.loops) {
+        std::vector<Vec3> kept = loop;
+        if (near_) kept = ClipLoop(loop, *near_);
+        if (kept.size() < 3) continue;
+        std::vector<Point2>& points = fill.loops.emplace_back();
+        for (const Vec3& corner : kept) points.push_back(projection_.Project(corner));
+      }
+      if (!fill.loops.empty()) sheet.fills.push_back(std::move(fill));
+    }
+  }
+
+  // The view looks at the cut face from the removed side.
+  bool SeesCutFace(const ClipPlane& plane) const {
+    if (projection_.Perspective()) return PlaneDistance(plane, projection_.Eye()) < 0.0;
+    return Dot(projection_.Forward(), plane.normal) > 0.0;
+  }
+
+  // The part of a planar loop in front of a plane (Sutherland-Hodgman).
+  static std::vector<Vec3> ClipLoop(const std::vector<Vec3>& loop, const ClipPlane& plane) {
+    std::vector<Vec3> kept;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      const Vec3 from = loop[i];
+      const Vec3 to = loop[(i + 1) % loop.size()];
+      const double df = PlaneDistance(plane, from);
+      const double dt = PlaneDistance(plane, to);
+      if (df > 0.0) kept.push_back(from);
+      if ((df > 0.0) != (dt > 0.0) && df != dt) kept.push_back(Lerp(from, to, df / (df - dt)));
+    }
+    return kept;
   }
 
   void AddRegion(const std::vector<Segment3>& boundary, const ClipPlane& plane) {
@@ -204,6 +357,9 @@ class SheetBuilder {
     edges_.push_back({{projection_.ToScreen(segment.a), projection_.ToScreen(segment.b)}, style});
   }
 
+  // Points this close count as one in the drawing: single-precision coordinates meant to be one.
+  double DepthTolerance() const { return kDepthFraction * worldScale_; }
+
   ScreenTolerance Tolerance() const {
     double flatScale = 0.0;
     for (const PendingEdge& pending : edges_) {
@@ -222,29 +378,54 @@ class SheetBuilder {
     return tolerance;
   }
 
+  // The parts of an edge that are no coplanar seam, each as an edge of its own.
+  std::vector<ScreenEdge> SeamFreeParts(const PendingEdge& pending) const {
+    if (pending.seamSolid == kNoSeamSolid) return {pending.edge};
+    std::vector<ScreenEdge> parts;
+    for (const Interval& part : seams_.DrawnParts(pending.seamSolid, pending.pointA, pending.pointB)) {
+      if (part.from <= 0.0 && part.to >= 1.0) return {pending.edge};
+      ScreenEdge piece = pending.edge;
+      // Through the drawing: a perspective does not keep parameters along a line.
+      piece.a = projection_.ToScreen(Lerp(pending.worldA, pending.worldB, part.from));
+      piece.b = projection_.ToScreen(Lerp(pending.worldA, pending.worldB, part.to));
+      parts.push_back(piece);
+    }
+    return parts;
+  }
+
   void EmitStrokes(Sheet& sheet) {
     const ScreenTolerance tolerance = Tolerance();
-    const auto emit = [&](const PendingEdge& pending, double from, double to) {
-      sheet.strokes.push_back({PointAt(pending.edge, from), PointAt(pending.edge, to), pending.style.layer,
-                               pending.style.color, pending.style.kind});
+    const auto emit = [&](const ScreenEdge& edge, Style style, const Interval& part) {
+      sheet.strokes.push_back({PointAt(edge, part.from), PointAt(edge, part.to), style.layer, style.color, style.kind});
     };
-    if (!hide_) {
-      for (const PendingEdge& pending : edges_) {
-        const ScreenEdge& edge = pending.edge;
-        if (std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y) > tolerance.flat) emit(pending, 0.0, 1.0);
-      }
-      return;
-    }
-    const HiddenLines hiddenLines(std::move(triangles_), std::move(regions_), tolerance);
-    HiddenLines::Scratch scratch = hiddenLines.MakeScratch();
+    std::optional<HiddenLines> hiddenLines;
+    if (hide_) hiddenLines.emplace(std::move(triangles_), std::move(regions_), tolerance);
+    HiddenLines::Scratch scratch = hiddenLines ? hiddenLines->MakeScratch() : HiddenLines::Scratch{};
     for (const PendingEdge& pending : edges_) {
-      for (const Interval& part : hiddenLines.VisibleParts(pending.edge, scratch)) emit(pending, part.from, part.to);
+      for (const ScreenEdge& edge : SeamFreeParts(pending)) {
+        const double length = std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
+        if (!(length > tolerance.flat)) continue;
+        if (!hiddenLines) {
+          emit(edge, pending.style, {0.0, 1.0});
+          continue;
+        }
+        const std::vector<Interval> visible = hiddenLines->VisibleParts(edge, scratch);
+        for (const Interval& part : visible) emit(edge, pending.style, part);
+        if (!drawHidden_) continue;
+        const Style hidden{pending.style.layer, pending.style.color, StrokeKind::Hidden};
+        for (const Interval& part : Complement(visible, tolerance.flat / length)) emit(edge, hidden, part);
+      }
     }
+    sheet.strokes.insert(sheet.strokes.end(), annotations_.begin(), annotations_.end());
+    sheet.fills.insert(sheet.fills.end(), fills_.begin(), fills_.end());
   }
 
   const Drawing& drawing_;
   Projection projection_;
   bool hide_;
+  bool drawHidden_;
+  bool drawBlockTexts_;
+  double unitsPerMetre_;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
   std::uint32_t solidCount_ = 0;
@@ -252,6 +433,11 @@ class SheetBuilder {
   std::vector<PendingEdge> edges_;
   std::vector<ScreenTriangle> triangles_;
   std::vector<ScreenRegion> regions_;
+  CoplanarSeams seams_;
+  std::map<CutFaceKey, std::vector<std::vector<Segment3>>> cutFaces_;
+  std::vector<Stroke> annotations_;  // strokes of symbols: never hidden
+  std::vector<Fill> fills_;          // fills of symbols
+  std::vector<Label> labels_;
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ bool SameStyle(const Stroke& x, const Stroke& y) { return x.layer == y.layer && 
 
 void MergeCollinearStrokes(Sheet& sheet, double tolerance) {
   tolerance = CleanTolerance(tolerance);
-  const CleanupSet set = PrepareCleanup(std::move(sheet.strokes), tolerance);
+  const CleanupSet set = PrepareCleanup(std::move(sheet.strokes));
+  const BoxGrid grid = StrokeGrid(set.ordered, tolerance);
   std::vector<Stroke> merged;
   std::vector<bool> taken(set.ordered.size(), false);
   for (std::size_t i = 0; i < set.ordered.size(); ++i) {
@@ -33,7 +34,7 @@ void MergeCollinearStrokes(Sheet& sheet, double tolerance) {
     bool joined = false;
     for (bool grew = true; grew;) {
       grew = false;
-      set.grid.ForEachAlong(line.At(low), line.At(high), tolerance, [&](std::uint32_t j) {
+      grid.ForEachAlong(line.At(low), line.At(high), tolerance, [&](std::uint32_t j) {
         const Stroke& other = set.ordered[j];
         if (taken[j] || !SameStyle(seed, other)) return true;
         if (std::fabs(line.DistanceOf(other.a)) > slack || std::fabs(line.DistanceOf(other.b)) > slack) return true;

@@ -2,13 +2,17 @@
 #include "workbench/draft/preserved_entities.h"
 
 #include <cmath>
+#include <optional>
 
+#include "workbench/draft/dimension_drawing.h"
+#include "workbench/draft/text_labels.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
 namespace {
 
-constexpr float kDefaultTextHeight = 2.5F;
+// Height of texts and dimension values that give none, in metres.
+constexpr double kDefaultTextHeight = 0.25;
 
 struct Style {
   std::uint8_t layer;
@@ -20,74 +24,95 @@ Style StyleOf(const Entity& entity) {
   return {entity.header.bytes[host::kHeaderLayer], color == 0 ? std::uint8_t{7} : color};
 }
 
-// Segments reaching behind the eye's near limit are left out rather than drawn through it.
-void AddStroke(const Projection& projection, Vec3 a, Vec3 b, Style style, Sheet& sheet) {
-  if (!IsFinite(a) || !IsFinite(b)) return;
-  if (projection.Perspective() && (projection.Depth(a) < projection.NearDepth() || projection.Depth(b) < projection.NearDepth())) {
-    return;
+class Carrier {
+ public:
+  Carrier(const GenerateOptions& options, Sheet& sheet) : projection_(options.view), sheet_(sheet) {
+    if (options.section) {
+      if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(cut->plane);
+    }
+    if (options.plan) {
+      if (auto cut = PlanCutPlane(*options.plan)) cuts_.push_back(cut->plane);
+    }
+    if (std::isfinite(options.unitsPerMetre) && options.unitsPerMetre > 0.0) {
+      defaultHeight_ = kDefaultTextHeight * options.unitsPerMetre;
+    }
   }
-  sheet.strokes.push_back({projection.Project(a), projection.Project(b), style.layer, style.color, StrokeKind::Preserved});
-}
 
-void AddLabel(const Projection& projection, Vec3 at, const std::string& text, double height, Style style,
-              Sheet& sheet) {
-  if (!IsFinite(at) || text.empty()) return;
-  if (projection.Perspective() && projection.Depth(at) < projection.NearDepth()) return;
-  sheet.labels.push_back({projection.Project(at), height, 0.0, text, style.layer, style.color});
-}
-
-std::string TextOf(const Entity& entity) {
-  const Attribute* text = entity.FindAttribute("t=");
-  return text != nullptr && text->type == AttributeType::String ? text->text : std::string();
-}
-
-double TextHeight(const Entity& entity) {
-  const Attribute* block = entity.FindAttribute("tb=");
-  if (block == nullptr || block->floats.empty() || !std::isfinite(block->floats[0]) || block->floats[0] == 0.0F) {
-    return kDefaultTextHeight;
-  }
-  return std::fabs(block->floats[0]);
-}
-
-void AddEntity(const Entity& entity, const Projection& projection, Sheet& sheet) {
-  const Style style = StyleOf(entity);
-  switch (entity.Type()) {
-    case host::kTypeSolid: {
-      const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
-      if (!mesh) return;
-      const WeldedMesh welded = Weld(*mesh);
-      for (const MeshEdge& edge : FeatureEdges(welded)) {
-        AddStroke(projection, welded.points[edge.a], welded.points[edge.b], style, sheet);
-      }
+  void Add(const Entity& entity) {
+    const Style style = StyleOf(entity);
+    if (const std::optional<TextEntity> text = ReadTextEntity(entity, defaultHeight_)) {
+      if (!Kept(text->at)) return;
+      if (auto label = ProjectedLabel(*text, projection_, style.layer, style.color)) sheet_.labels.push_back(*label);
       return;
     }
-    case host::kTypeLine:
-    case host::kTypeDimension: {
-      const host::LineRecord line = ReadRecord<host::LineRecord>(entity);
-      const bool text = entity.Type() == host::kTypeLine && entity.FindAttribute("tb=") != nullptr;
-      if (text) {
-        AddLabel(projection, Widen(line.start), TextOf(entity), TextHeight(entity), style, sheet);
+    switch (entity.Type()) {
+      case host::kTypeSolid: {
+        const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
+        if (!mesh) return;
+        const WeldedMesh welded = Weld(*mesh);
+        for (const MeshEdge& edge : FeatureEdges(welded)) AddStroke(welded.points[edge.a], welded.points[edge.b], style);
         return;
       }
-      AddStroke(projection, Widen(line.start), Widen(line.end), style, sheet);
-      if (entity.Type() == host::kTypeDimension) {
-        AddLabel(projection, Lerp(Widen(line.start), Widen(line.end), 0.5), TextOf(entity), kDefaultTextHeight / 10.0,
-                 style, sheet);
+      case host::kTypeLine: {
+        if (entity.FindAttribute("tb=") != nullptr) return;  // a text without text
+        const host::LineRecord line = ReadRecord<host::LineRecord>(entity);
+        AddStroke(Widen(line.start), Widen(line.end), style);
+        return;
       }
+      case host::kTypeDimension: {
+        const host::LineRecord line = ReadRecord<host::LineRecord>(entity);
+        const Vec3 from = Widen(line.start);
+        const Vec3 to = Widen(line.end);
+        if (!Kept(from) || !Kept(to)) return;
+        const Attribute* value = entity.FindAttribute("t=");
+        const std::string text = value != nullptr && value->type == AttributeType::String ? value->text : "";
+        DrawDimension(from, to, text, defaultHeight_, projection_, style.layer, style.color, sheet_);
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+ private:
+  bool Kept(Vec3 point) const {
+    for (const ClipPlane& plane : cuts_) {
+      if (PlaneDistance(plane, point) <= 0.0) return false;
+    }
+    return IsFinite(point);
+  }
+
+  // What the cuts keep of a segment; segments reaching behind the eye's near limit are left out
+  // rather than drawn through it.
+  void AddStroke(Vec3 a, Vec3 b, Style style) {
+    if (!IsFinite(a) || !IsFinite(b)) return;
+    Segment3 segment{a, b};
+    for (const ClipPlane& plane : cuts_) {
+      const std::optional<Segment3> kept = ClipSegment(segment, plane);
+      if (!kept) return;
+      segment = *kept;
+    }
+    if (projection_.Perspective() && (projection_.Depth(segment.a) < projection_.NearDepth() ||
+                                      projection_.Depth(segment.b) < projection_.NearDepth())) {
       return;
     }
-    default:
-      return;
+    sheet_.strokes.push_back(
+        {projection_.Project(segment.a), projection_.Project(segment.b), style.layer, style.color, StrokeKind::Preserved});
   }
-}
+
+  Projection projection_;
+  Sheet& sheet_;
+  std::vector<ClipPlane> cuts_;
+  double defaultHeight_ = kDefaultTextHeight;
+};
 
 }  // namespace
 
 void AddPreservedEntities(const Drawing& drawing, const std::vector<host::EntityHandle>& entities,
-                          const ViewSpec& view, Sheet& sheet) {
-  const Projection projection(view);
+                          const GenerateOptions& view, Sheet& sheet) {
+  Carrier carrier(view, sheet);
   for (const host::EntityHandle handle : entities) {
-    if (const Entity* entity = drawing.Find(handle)) AddEntity(*entity, projection, sheet);
+    if (const Entity* entity = drawing.Find(handle)) carrier.Add(*entity);
   }
 }
 

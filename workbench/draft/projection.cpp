@@ -10,6 +10,8 @@ constexpr double kNearFraction = 1e-3;
 constexpr double kSamePointFraction = 1e-9;
 // Below this sine the view is taken as straight up or down.
 constexpr double kVerticalSine = 1e-9;
+// Below this sine of the angle to the horizon a view counts as level, as a section's is.
+constexpr double kLevelSine = 1e-6;
 
 double FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0; }
 
@@ -34,12 +36,22 @@ Projection::Projection(const ViewSpec& view) : eye_(Sanitized(view.eye)), target
 
   const Vec3 worldUp{0.0, 0.0, 1.0};
   const Vec3 acrossUp = Cross(forward_, worldUp);
-  if (Length(acrossUp) > kVerticalSine) {
+  const bool vertical = !(Length(acrossUp) > kVerticalSine);
+  if (!vertical) {
     right_ = Normalized(acrossUp);
   } else {
     right_ = Normalized(Cross(forward_, Vec3{0.0, 1.0, 0.0}));
   }
   up_ = Cross(right_, forward_);
+
+  if (perspective_) return;
+  std::optional<Vec3> origin;
+  if (vertical && forward_.z < 0.0) {
+    origin = Vec3{};
+  } else if (view.sectionStart && std::fabs(forward_.z) < kLevelSine) {
+    origin = Vec3{FiniteOrZero(view.sectionStart->x), FiniteOrZero(view.sectionStart->y), 0.0};
+  }
+  if (origin) sheetOffset_ = {Dot(*origin - target_, right_), Dot(*origin - target_, up_)};
 }
 
 double Projection::ClampedDepth(Vec3 point) const { return std::fmax(Depth(point), nearDepth_); }
@@ -47,7 +59,7 @@ double Projection::ClampedDepth(Vec3 point) const { return std::fmax(Depth(point
 Point2 Projection::Project(Vec3 point) const {
   if (!perspective_) {
     const Vec3 offset = point - target_;
-    return {Dot(offset, right_), Dot(offset, up_)};
+    return {Dot(offset, right_) - sheetOffset_.x, Dot(offset, up_) - sheetOffset_.y};
   }
   const Vec3 offset = point - eye_;
   const double scale = distance_ / ClampedDepth(point);
@@ -67,7 +79,11 @@ std::optional<std::array<double, 3>> Projection::ScreenPlane(Vec3 normal, double
   const double alongZ = Dot(normal, forward_);
   if (!perspective_) {
     if (!(std::fabs(alongZ) > kVerticalSine)) return std::nullopt;
-    return std::array<double, 3>{-alongX / alongZ, -alongY / alongZ, (offset - Dot(normal, target_)) / alongZ};
+    // In sheet coordinates: view x is sheet x plus the offset.
+    const double zx = -alongX / alongZ;
+    const double zy = -alongY / alongZ;
+    return std::array<double, 3>{zx, zy,
+                                 (offset - Dot(normal, target_)) / alongZ + zx * sheetOffset_.x + zy * sheetOffset_.y};
   }
   const double eyeOffset = offset - Dot(normal, eye_);
   if (!(std::fabs(eyeOffset) > kSamePointFraction * std::fmax(1.0, std::fabs(offset)))) return std::nullopt;

@@ -93,6 +93,10 @@ std::filesystem::path SvgPathOf(const std::filesystem::path& target) {
 }
 
 Sheet MergeSheets(const Sheet& existing, const Sheet& added) {
+  if (existing.units != DrawingUnits::Unitless && added.units != DrawingUnits::Unitless &&
+      existing.units != added.units) {
+    throw SheetFileError("cannot merge: the drawing and the new view are in different units");
+  }
   const std::array<bool, kSheetLayerCount> usedBefore = UsedLayers(existing);
   const std::array<bool, kSheetLayerCount> usedAdded = UsedLayers(added);
   std::map<std::string, int> existingByName;
@@ -139,6 +143,11 @@ Sheet MergeSheets(const Sheet& existing, const Sheet& added) {
     label.layer = static_cast<std::uint8_t>(moved[label.layer]);
     merged.labels.push_back(std::move(label));
   }
+  for (Fill fill : added.fills) {
+    fill.layer = static_cast<std::uint8_t>(moved[fill.layer]);
+    merged.fills.push_back(std::move(fill));
+  }
+  if (merged.units == DrawingUnits::Unitless) merged.units = added.units;
   return merged;
 }
 

@@ -23,7 +23,8 @@ void RemoveStaleSheetTemporaries(const std::filesystem::path& folder);
 std::filesystem::path DxfPathOf(const std::filesystem::path& target);
 std::filesystem::path SvgPathOf(const std::filesystem::path& target);
 
-// The existing sheet with the added one's strokes and labels after its own. Layers meet by the
+// The existing sheet with the added one's strokes, fills and labels after its own, in the units
+// either states (SheetFileError when both state different ones). Layers meet by the
 // name the DXF file shows (without regard to case); an added layer whose name the existing sheet
 // does not use keeps its index when that is free, else takes the first free one, and keeps its
 // name. Existing layer names are never changed. Throws SheetFileError when more than 256 layers

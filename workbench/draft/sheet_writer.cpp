@@ -28,18 +28,33 @@ void Include(Box2& box, Point2 point) {
 }
 
 void IncludeLabel(Box2& box, const Label& label) {
-  const double width = kCharacterWidth * label.height * static_cast<double>(DecodeUtf8(label.text).size());
+  const double width = EstimatedTextWidth(label);
+  const Point2 origin = TextOrigin(label, width);
   const double radians = label.angle * std::acos(-1.0) / 180.0;
   const double c = std::cos(radians);
   const double s = std::sin(radians);
   for (const Point2 corner : {Point2{0, 0}, Point2{width, 0}, Point2{width, label.height}, Point2{0, label.height}}) {
-    Include(box, {label.at.x + corner.x * c - corner.y * s, label.at.y + corner.x * s + corner.y * c});
+    const Point2 p{origin.x + corner.x, origin.y + corner.y};
+    Include(box, {label.at.x + p.x * c - p.y * s, label.at.y + p.x * s + p.y * c});
   }
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
+
+double EstimatedTextWidth(const Label& label) {
+  return kCharacterWidth * label.height * static_cast<double>(DecodeUtf8(label.text).size());
+}
+
+Point2 TextOrigin(const Label& label, double width) {
+  Point2 origin;
+  if (label.horizontal == HorizontalAlign::Center) origin.x = -0.5 * width;
+  if (label.horizontal == HorizontalAlign::Right) origin.x = -width;
+  if (label.vertical == VerticalAlign::Middle) origin.y = -0.5 * label.height;
+  if (label.vertical == VerticalAlign::Top) origin.y = -label.height;
+  return origin;
+}
 
 void CheckSheetValues(const Sheet& sheet) {
   for (std::size_t i = 0; i < sheet.strokes.size(); ++i) {
@@ -54,12 +69,22 @@ void CheckSheetValues(const Sheet& sheet) {
     }
     if (!IsCarried(label.height) || !(label.height > 0.0)) Refuse("label", i, "has a height that is not positive");
   }
+  for (std::size_t i = 0; i < sheet.fills.size(); ++i) {
+    if (sheet.fills[i].loops.empty()) Refuse("fill", i, "has no boundary");
+    for (const std::vector<Point2>& loop : sheet.fills[i].loops) {
+      if (loop.size() < 3) Refuse("fill", i, "has a boundary of fewer than three points");
+      for (const Point2& point : loop) {
+        if (!IsCarried(point)) Refuse("fill", i, "has a coordinate that is not a finite number within 1e15");
+      }
+    }
+  }
 }
 
 std::array<bool, kSheetLayerCount> UsedLayers(const Sheet& sheet) {
   std::array<bool, kSheetLayerCount> used{};
   for (const Stroke& stroke : sheet.strokes) used[stroke.layer] = true;
   for (const Label& label : sheet.labels) used[label.layer] = true;
+  for (const Fill& fill : sheet.fills) used[fill.layer] = true;
   return used;
 }
 
@@ -83,6 +108,14 @@ std::optional<Box2> SheetExtent(const Sheet& sheet) {
   for (const Label& label : sheet.labels) {
     start(label.at);
     IncludeLabel(*box, label);
+  }
+  for (const Fill& fill : sheet.fills) {
+    for (const std::vector<Point2>& loop : fill.loops) {
+      for (const Point2& point : loop) {
+        start(point);
+        Include(*box, point);
+      }
+    }
   }
   return box;
 }

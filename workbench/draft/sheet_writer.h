@@ -24,19 +24,24 @@ class SheetWriter {
 // margins) would lose all precision or overflow; readers refuse the same values.
 constexpr double kMaxSheetCoordinate = 1.0e15;
 
-// Throws std::invalid_argument naming the first stroke or label with a value no file format can
-// carry: a coordinate, height or angle that is not finite or beyond kMaxSheetCoordinate, or a
-// text height that is not positive.
+// Throws std::invalid_argument naming the first stroke, label or fill with a value no file format
+// can carry: a coordinate, height or angle that is not finite or beyond kMaxSheetCoordinate, a
+// text height that is not positive, or a fill without a boundary of at least three points.
 void CheckSheetValues(const Sheet& sheet);
 
-// Which of the 256 layers carry a stroke or a label.
+// A label's width as programs are likely to draw it (a typical drafting font), and where its
+// text starts relative to its anchor, in the label's own frame, for its alignment.
+double EstimatedTextWidth(const Label& label);
+Point2 TextOrigin(const Label& label, double width);
+
+// Which of the 256 layers carry a stroke, a fill or a label.
 std::array<bool, kSheetLayerCount> UsedLayers(const Sheet& sheet);
 
 // "Layer n" with n = index + 1, the name of a layer the sheet leaves unnamed.
 std::string DefaultLayerName(int index);
 std::string EffectiveLayerName(const Sheet& sheet, int index);
 
-// The box around all strokes and labels (a label's box is estimated from its height and the
+// The box around all strokes, fills and labels (a label's box is estimated from its height and the
 // length of its text), or nothing for an empty sheet.
 std::optional<Box2> SheetExtent(const Sheet& sheet);
 

@@ -15,7 +15,12 @@ bool Finite(const Stroke& stroke) {
 
 double Length(const Stroke& stroke) { return std::hypot(stroke.b.x - stroke.a.x, stroke.b.y - stroke.a.y); }
 
-int KindRank(StrokeKind kind) { return kind == StrokeKind::Cut ? 0 : 1; }
+// Cut strokes before edges, and what is seen before what faces hide: a hidden stroke lying on a
+// seen one gives way to it.
+int KindRank(StrokeKind kind) {
+  if (kind == StrokeKind::Cut) return 0;
+  return kind == StrokeKind::Hidden ? 2 : 1;
+}
 
 auto Coordinates(const Stroke& stroke) { return std::tie(stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y); }
 
@@ -49,7 +54,7 @@ double WithRoundingSlack(const Stroke& stroke, double tolerance) {
                                            std::fabs(stroke.b.y)});
 }
 
-CleanupSet PrepareCleanup(std::vector<Stroke> strokes, double tolerance) {
+CleanupSet PrepareCleanup(std::vector<Stroke> strokes) {
   CleanupSet set;
   for (const Stroke& stroke : strokes) {
     if (!Finite(stroke)) continue;
@@ -63,14 +68,17 @@ CleanupSet PrepareCleanup(std::vector<Stroke> strokes, double tolerance) {
     if (Coordinates(x) != Coordinates(y)) return Coordinates(x) < Coordinates(y);
     return std::tie(x.layer, x.color) < std::tie(y.layer, y.color);
   });
+  return set;
+}
+
+BoxGrid StrokeGrid(const std::vector<Stroke>& strokes, double tolerance) {
   std::vector<Box2> boxes;
-  boxes.reserve(set.ordered.size());
-  for (const Stroke& stroke : set.ordered) {
+  boxes.reserve(strokes.size());
+  for (const Stroke& stroke : strokes) {
     boxes.push_back({{std::min(stroke.a.x, stroke.b.x) - tolerance, std::min(stroke.a.y, stroke.b.y) - tolerance},
                      {std::max(stroke.a.x, stroke.b.x) + tolerance, std::max(stroke.a.y, stroke.b.y) + tolerance}});
   }
-  set.grid = BoxGrid(boxes);
-  return set;
+  return BoxGrid(boxes);
 }
 
 void FinishCleanup(Sheet& sheet, std::vector<Stroke> cleaned, const std::vector<Stroke>& untouched) {

@@ -22,13 +22,16 @@ struct StrokeLine {
 };
 
 // The strokes the clean-ups work on, in the order they give way to each other (cut strokes
-// before edges, long before short, then by coordinates), and the others they leave alone.
+// before edges, edges before hidden ones, long before short, then by coordinates), and the
+// others they leave alone.
 struct CleanupSet {
   std::vector<Stroke> ordered;
   std::vector<Stroke> untouched;  // preserved strokes
-  BoxGrid grid;              // over `ordered`, boxes widened by the tolerance
 };
-CleanupSet PrepareCleanup(std::vector<Stroke> strokes, double tolerance);
+CleanupSet PrepareCleanup(std::vector<Stroke> strokes);
+
+// A grid over the strokes, their boxes widened by the tolerance.
+BoxGrid StrokeGrid(const std::vector<Stroke>& strokes, double tolerance);
 
 // A usable tolerance: 0 for one below 0 or not finite.
 double CleanTolerance(double tolerance);

@@ -1,18 +1,23 @@
-// SVG preview: white page around the sheet's extent, strokes coloured by host colour with cut
-// edges heavier, labels as text. Lengths in the picture are drawing units; stroke widths and the
-// margin follow the picture's size, so a plan of 40 m and a detail of 40 mm look alike.
+// SVG preview: white page around the sheet's extent, one group per layer of the DXF file with
+// its line weight and dashes, fills, strokes coloured by host colour, labels as text. Lengths in
+// the picture are drawing units; stroke widths and the margin follow the picture's size, so a
+// plan of 40 m and a detail of 40 mm look alike.
 #include "workbench/draft/svg_writer.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "workbench/draft/dxf_writer.h"
+#include "workbench/draft/sheet_layers.h"
 
 namespace wb::draft {
 namespace {
 
 constexpr double kMarginShare = 0.05;
 constexpr double kPictureSide = 1000.0;  // pixels, the longer side
-constexpr double kEdgeWidth = 1.0;       // in thousandths of the longer side
-constexpr double kCutWidth = 2.5;
+// The plain weight (0.25 mm) draws a thousandth of the picture's longer side; the others in
+// proportion, as a plotter would.
+constexpr double kPlainWeight = 25.0;
 
 std::string EscapeXml(std::string_view text) {
   std::string out;
@@ -39,25 +44,57 @@ std::string EscapeXml(std::string_view text) {
 std::string X(const Point2& point) { return FormatNumber(point.x); }
 std::string Y(const Point2& point) { return FormatNumber(-point.y); }
 
-void WriteStrokes(std::ostream& out, const Sheet& sheet, bool cuts, double width) {
-  const std::string strokeWidth = FormatNumber(width);
-  for (const Stroke& stroke : sheet.strokes) {
-    if ((stroke.kind == StrokeKind::Cut) != cuts) continue;
-    out << "<line x1=\"" << X(stroke.a) << "\" y1=\"" << Y(stroke.a) << "\" x2=\"" << X(stroke.b) << "\" y2=\""
-        << Y(stroke.b) << "\" stroke=\"" << SvgColor(stroke.color) << "\" stroke-width=\"" << strokeWidth << "\"/>\n";
+std::string_view UnitsName(DrawingUnits units) {
+  switch (units) {
+    case DrawingUnits::Millimetres: return "millimetres";
+    case DrawingUnits::Centimetres: return "centimetres";
+    case DrawingUnits::Metres: return "metres";
+    default: return "not stated";
   }
 }
 
-void WriteLabels(std::ostream& out, const Sheet& sheet) {
-  for (const Label& label : sheet.labels) {
-    out << "<text x=\"" << X(label.at) << "\" y=\"" << Y(label.at) << "\" font-size=\"" << FormatNumber(label.height)
-        << "\" fill=\"" << SvgColor(label.color) << '"';
-    // Counter-clockwise in the drawing is clockwise once y is flipped.
-    if (label.angle != 0.0) {
-      out << " transform=\"rotate(" << FormatNumber(-label.angle) << ' ' << X(label.at) << ' ' << Y(label.at) << ")\"";
-    }
-    out << '>' << EscapeXml(label.text) << "</text>\n";
+// Where the baseline of a label lies above its anchor, in the label's own frame; a text's
+// descent is taken as a fifth of its height.
+double BaselineAbove(const Label& label) {
+  switch (label.vertical) {
+    case VerticalAlign::Bottom: return 0.2 * label.height;
+    case VerticalAlign::Middle: return -0.5 * label.height;
+    case VerticalAlign::Top: return -label.height;
+    default: return 0.0;
   }
+}
+
+std::string_view Anchor(HorizontalAlign align) {
+  switch (align) {
+    case HorizontalAlign::Center: return "middle";
+    case HorizontalAlign::Right: return "end";
+    default: return "start";
+  }
+}
+
+void WriteFill(std::ostream& out, const Fill& fill) {
+  out << "<path d=\"";
+  for (const std::vector<Point2>& loop : fill.loops) {
+    for (std::size_t i = 0; i < loop.size(); ++i) out << (i == 0 ? "M" : " L") << X(loop[i]) << ' ' << Y(loop[i]);
+    out << " Z ";
+  }
+  out << "\" fill=\"" << SvgColor(fill.color) << "\" fill-rule=\"evenodd\" stroke=\"none\"/>\n";
+}
+
+void WriteStroke(std::ostream& out, const Stroke& stroke) {
+  out << "<line x1=\"" << X(stroke.a) << "\" y1=\"" << Y(stroke.a) << "\" x2=\"" << X(stroke.b) << "\" y2=\""
+      << Y(stroke.b) << "\" stroke=\"" << SvgColor(stroke.color) << "\"/>\n";
+}
+
+// The text is set in its own frame, turned about the anchor: counter-clockwise in the drawing
+// is clockwise once y is flipped.
+void WriteLabel(std::ostream& out, const Label& label) {
+  out << "<text transform=\"translate(" << X(label.at) << ' ' << Y(label.at) << ")";
+  if (label.angle != 0.0) out << " rotate(" << FormatNumber(-label.angle) << ")";
+  out << "\" y=\"" << FormatNumber(-BaselineAbove(label)) << "\" font-size=\"" << FormatNumber(label.height)
+      << "\" fill=\"" << SvgColor(label.color) << '"';
+  if (label.horizontal != HorizontalAlign::Left) out << " text-anchor=\"" << Anchor(label.horizontal) << '"';
+  out << '>' << EscapeXml(label.text) << "</text>\n";
 }
 
 }  // namespace
@@ -95,15 +132,31 @@ void SvgWriter::Write(const Sheet& sheet, std::ostream& out) const {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
       << FormatNumber(std::ceil(viewWidth / unit)) << "\" height=\"" << FormatNumber(std::ceil(viewHeight / unit))
       << "\" viewBox=\"" << left << ' ' << top << ' ' << width << ' ' << height << "\">\n"
+      << "<desc>One unit is one drawing unit; drawing units: " << UnitsName(sheet.units) << ".</desc>\n"
       << "<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << width << "\" height=\"" << height
-      << "\" fill=\"#ffffff\"/>\n"
-      << "<g fill=\"none\" stroke-linecap=\"round\">\n";
-  // Cut edges last, so that they lie on top of what they cut through.
-  WriteStrokes(out, sheet, false, kEdgeWidth * unit);
-  WriteStrokes(out, sheet, true, kCutWidth * unit);
-  out << "</g>\n<g font-family=\"sans-serif\">\n";
-  WriteLabels(out, sheet);
-  out << "</g>\n</svg>\n";
+      << "\" fill=\"#ffffff\"/>\n";
+  // One group per layer of the DXF file, in its drawing order, with its weight and line type.
+  const std::vector<WrittenLayer> layers = LayersInDrawingOrder(sheet);
+  const std::vector<std::string> names = WrittenLayerNames(sheet);
+  const DashPattern dashes = HiddenDashes(sheet);
+  for (std::size_t written = 0; written < layers.size(); ++written) {
+    const WrittenLayer& layer = layers[written];
+    out << "<g id=\"layer" << written + 1 << "\" fill=\"none\" stroke-linecap=\"round\" stroke-width=\""
+        << FormatNumber(unit * RoleLineWeight(layer.role) / kPlainWeight) << '"';
+    if (IsDashed(layer.role)) {
+      out << " stroke-dasharray=\"" << FormatNumber(dashes.dash) << ' ' << FormatNumber(dashes.gap) << '"';
+    }
+    out << ">\n<title>" << EscapeXml(names[written]) << "</title>\n";
+    for (const std::size_t i : layer.fills) WriteFill(out, sheet.fills[i]);
+    for (const std::size_t i : layer.strokes) WriteStroke(out, sheet.strokes[i]);
+    if (!layer.labels.empty()) {
+      out << "<g font-family=\"sans-serif\" stroke=\"none\">\n";
+      for (const std::size_t i : layer.labels) WriteLabel(out, sheet.labels[i]);
+      out << "</g>\n";
+    }
+    out << "</g>\n";
+  }
+  out << "</svg>\n";
 }
 
 }  // namespace wb::draft

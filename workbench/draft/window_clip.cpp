@@ -37,11 +37,47 @@ std::optional<Stroke> Clip(Stroke stroke, const Box2& box) {
       !ClipBy(-dy, stroke.a.y - box.min.y, low, high) || !ClipBy(dy, box.max.y - stroke.a.y, low, high)) {
     return std::nullopt;
   }
+  // A stroke that only touches the window leaves a point, not a stroke.
+  if (low == high && (dx != 0.0 || dy != 0.0)) return std::nullopt;
   const Point2 start = stroke.a;
   // Ends that were inside stay exactly as they were.
   if (low > 0.0) stroke.a = {start.x + low * dx, start.y + low * dy};
   if (high < 1.0) stroke.b = {start.x + high * dx, start.y + high * dy};
   return stroke;
+}
+
+// Sutherland-Hodgman against one side of the box: keeps where coordinate `axis` of a point is
+// on the kept side of `limit`. Cutting each loop alone keeps the even-odd region right, since
+// the window is convex.
+std::vector<Point2> ClipLoop(const std::vector<Point2>& loop, bool alongX, double limit, bool keepBelow) {
+  const auto value = [&](Point2 p) { return alongX ? p.x : p.y; };
+  const auto inside = [&](Point2 p) { return keepBelow ? value(p) <= limit : value(p) >= limit; };
+  std::vector<Point2> kept;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const Point2 from = loop[i];
+    const Point2 to = loop[(i + 1) % loop.size()];
+    if (inside(from)) kept.push_back(from);
+    if (inside(from) != inside(to)) {
+      const double t = (limit - value(from)) / (value(to) - value(from));
+      kept.push_back({from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)});
+    }
+  }
+  return kept;
+}
+
+std::optional<Fill> Clip(Fill fill, const Box2& box) {
+  std::vector<std::vector<Point2>> loops;
+  for (std::vector<Point2> loop : fill.loops) {
+    if (!std::all_of(loop.begin(), loop.end(), Finite)) continue;
+    loop = ClipLoop(loop, true, box.min.x, false);
+    loop = ClipLoop(loop, true, box.max.x, true);
+    loop = ClipLoop(loop, false, box.min.y, false);
+    loop = ClipLoop(loop, false, box.max.y, true);
+    if (loop.size() >= 3) loops.push_back(std::move(loop));
+  }
+  if (loops.empty()) return std::nullopt;
+  fill.loops = std::move(loops);
+  return fill;
 }
 
 }  // namespace
@@ -55,6 +91,11 @@ void ClipToWindow(Sheet& sheet, const Box2& window) {
     if (auto clipped = Clip(stroke, box)) kept.push_back(*clipped);
   }
   sheet.strokes = std::move(kept);
+  std::vector<Fill> keptFills;
+  for (const Fill& fill : sheet.fills) {
+    if (auto clipped = Clip(fill, box)) keptFills.push_back(std::move(*clipped));
+  }
+  sheet.fills = std::move(keptFills);
   std::erase_if(sheet.labels, [&](const Label& label) { return !Finite(label.at) || !Inside(box, label.at); });
 }
 
