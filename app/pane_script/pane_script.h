@@ -78,6 +78,7 @@ struct Save {  // save [FILE]: the drawing, to its own file or to FILE
   std::string file;
 };
 struct Print {};  // print: the tab and the tree the pane holds (shown or not), on standard output
+struct Read {};   // read: what the window in front shows (a menu, a dialog, a message box)
 
 // Dialogs.
 struct DoubleClickItem {  // double-click PATH: an item of the pane's tree
@@ -117,7 +118,7 @@ struct Meanwhile {  // meanwhile ACTION...: done at the program's next pause whi
 
 using ActionKind = std::variant<SelectTab, Click, Hover, SelectItem, SetCheck, Rename, PickPoints, Answer,
                                 RunSubCommand, Wait, ResizePane, SetView, Save, Print, DoubleClickItem, SetCheckBox,
-                                ChooseItem, TypeText, ChooseMenuItem, ClickCell, PickColour, PickSymbol, Meanwhile>;
+                                ChooseItem, TypeText, ChooseMenuItem, ClickCell, PickColour, PickSymbol, Meanwhile, Read>;
 
 struct Action {
   int line = 0;      // counted from 1

@@ -218,6 +218,11 @@ ActionKind ReadPrint(const Words& args) {
   return Print{};
 }
 
+ActionKind ReadRead(const Words& args) {
+  ExpectCount(args, 0, 0, "read");
+  return Read{};
+}
+
 ActionKind ReadDoubleClick(const Words& args) {
   ExpectCount(args, 1, 1, "double-click PATH");
   return DoubleClickItem{Path(args[0])};
@@ -278,6 +283,7 @@ const std::map<std::string, Reader>& Verbs() {
       {"double-click", ReadDoubleClick}, {"check", ReadCheck},   {"uncheck", ReadUncheck},
       {"choose", ReadChoose},            {"type", ReadType},     {"menu", ReadMenu},
       {"click-cell", ReadClickCell},     {"colour", ReadColour}, {"library", ReadLibrary},
+      {"read", ReadRead},
   };
   return kVerbs;
 }

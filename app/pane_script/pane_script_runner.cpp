@@ -8,14 +8,12 @@
 #include <iomanip>
 #include <sstream>
 
-#include "framework/controls/list_ctrl.h"
+#include "app/pane_script/viewed.h"
 #include "framework/controls/tab_control.h"
 #include "framework/controls/tree_control.h"
 #include "framework/window_system.h"
 #include "shell/host/argument_blocks.h"
 #include "workbench/drawing_file.h"
-#include "workbench/host_ui/colour_picker.h"
-#include "workbench/host_ui/symbol_browser.h"
 #include "workbench/host_ui/screen_render.h"
 #include "workbench/workbench.h"
 
@@ -31,12 +29,6 @@ std::string TypedPoint(const host::Point3f& p) {
                 static_cast<double>(p.z));
   return text;
 }
-
-// A wrapper that reads a window without taking it over.
-template <class Control>
-struct Viewed : Control {
-  explicit Viewed(HWND hwnd) { this->m_hWnd = hwnd; }
-};
 
 void PrintItems(const CTreeCtrl& tree, HTREEITEM first, int depth, std::ostream& out) {
   for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
@@ -274,68 +266,5 @@ void Runner::Do(const Print&) {
   const Viewed<CTreeCtrl> tree(user_.Find(kTreeId, frame_.m_hWnd));
   PrintItems(tree, tree.GetRootItem(), 0, out_);
 }
-
-}  // namespace app::script
-
-namespace app::script {
-
-void Runner::Do(const DoubleClickItem& action) { user_.DoubleClickItem(Tree(), action.path); }
-
-void Runner::Do(const SetCheckBox& action) {
-  const HWND box = UsableControl(action.control);
-  if ((::SendMessage(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != action.checked) user_.Click(box);
-}
-
-void Runner::Do(const ChooseItem& action) { user_.ChooseComboItem(UsableControl(action.control), action.item); }
-
-void Runner::Do(const TypeText& action) { user_.TypeOver(UsableControl(action.control), action.text); }
-
-void Runner::Do(const ChooseMenuItem& action) {
-  if (action.item.empty()) {
-    user_.DismissMenu();
-  } else {
-    user_.ChooseMenuItem(action.item);
-  }
-}
-
-void Runner::Do(const ClickCell& action) {
-  const HWND list = UsableControl(action.control);
-  const Viewed<CListCtrl> rows(list);
-  for (int row = 0; row < rows.GetItemCount(); ++row) {
-    if (rows.GetItemText(row, 0) == action.row) {
-      user_.ClickListCell(list, row, action.column);
-      return;
-    }
-  }
-  throw std::runtime_error("the list has no row \"" + action.row + "\"");
-}
-
-void Runner::Do(const PickColour& action) {
-  const HWND picker = OpenWindow("colour picker");
-  if (::GetWindowText(picker) != wb::ui::kColourPickerCaption) throw std::runtime_error("no colour picker is open");
-  if (!action.colour) {
-    user_.Click(user_.Find(IDCANCEL, picker));
-    return;
-  }
-  const HWND palette = user_.Find(wb::ui::kPaletteId, picker);
-  RECT swatch;
-  ::SendMessage(palette, wb::ui::kPaletteSwatchRect, static_cast<WPARAM>(*action.colour), reinterpret_cast<LPARAM>(&swatch));
-  user_.Click(palette, CRect(swatch).CenterPoint());
-  user_.Click(user_.Find(IDOK, picker));
-}
-
-void Runner::Do(const PickSymbol& action) {
-  const HWND browser = OpenWindow("library browser");
-  if (::GetWindowText(browser) != wb::ui::kSymbolBrowserCaption) throw std::runtime_error("no library browser is open");
-  if (action.symbol.empty()) {
-    user_.Click(user_.Find(IDCANCEL, browser));
-    return;
-  }
-  user_.ChooseComboItem(user_.Find(wb::ui::kFolderListId, browser), action.folder);
-  user_.ChooseComboItem(user_.Find(wb::ui::kSymbolListId, browser), action.symbol);
-  user_.Click(user_.Find(IDOK, browser));
-}
-
-void Runner::Do(const Meanwhile& action) { meanwhile_.push_back(action.action); }
 
 }  // namespace app::script

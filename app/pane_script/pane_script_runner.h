@@ -68,6 +68,7 @@ class Runner final : public framework::InputSource {
   void Do(const PickColour& action);
   void Do(const PickSymbol& action);
   void Do(const Meanwhile& action);
+  void Do(const Read& action);
 
   // The pane's controls, found below the main frame as a person finds them on screen; the
   // pane must be shown.
