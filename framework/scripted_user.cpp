@@ -337,8 +337,10 @@ void ScriptedUser::ChooseComboItem(HWND combo, int index) {
     return CRect(r);
   };
   ScrollIntoView(list, itemRect, ClientOf(list));
+  // A taken item closes the list. What the combo selects afterwards is its owner's affair: a
+  // handler may answer the choice with another selection (a picker's result, say).
   Click(list, itemRect().CenterPoint());
-  if (static_cast<int>(::SendMessage(combo, CB_GETCURSEL, 0, 0)) != index) {
+  if (::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) {
     throw ScriptError("the combo box did not take item " + std::to_string(index));
   }
 }

@@ -47,6 +47,8 @@ bool ParseLength(const std::string& text, float& value) {
   return true;
 }
 
+std::string ShownLength(float value) { return FormatNumber(ToDisplayLength(value)); }
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSectionSettings, CDialog)
@@ -120,8 +122,7 @@ BOOL CSectionSettings::OnInitDialog() {
 void CSectionSettings::OnShowWindow(BOOL show, UINT status) {
   CDialog::OnShowWindow(show, status);
   for (const CoordinateField& field : kCoordinateFields) {
-    const float value = (field.end ? end_ : start_)[field.axis];
-    SetDlgItemText(field.id, FormatNumber(ToDisplayLength(value)));
+    SetDlgItemText(field.id, ShownLength((field.end ? end_ : start_)[field.axis]));
   }
   SetDlgItemText(5051, comment_);
   colorList_.SelectColor(lineColor_);
@@ -141,8 +142,16 @@ bool CSectionSettings::TakePoints() {
   float taken[std::size(kCoordinateFields)];
   for (std::size_t i = 0; i < std::size(kCoordinateFields); ++i) {
     const CoordinateField& field = kCoordinateFields[i];
+    const float value = (field.end ? end_ : start_)[field.axis];
+    const std::string text = GetDlgItemText(field.id);
+    // A field left as shown keeps the exact value: the shown text is rounded to the host's
+    // precision, and reading it back would move the point.
+    if (text == ShownLength(value)) {
+      taken[i] = value;
+      continue;
+    }
     float shown = 0.0F;
-    if (!ParseLength(GetDlgItemText(field.id), shown) || !std::isfinite(FromDisplayLength(shown))) {
+    if (!ParseLength(text, shown) || !std::isfinite(FromDisplayLength(shown))) {
       MessageBox(std::string(field.name) + " is not a number.", AfxLoadString(resources::kIdsError),
                  MB_OK | MB_ICONEXCLAMATION);
       if (CWnd* edit = GetDlgItem(field.id)) {

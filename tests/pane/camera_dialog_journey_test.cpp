@@ -1,8 +1,6 @@
 // A user's journeys through the camera settings and the Layers dialog, opened by a double-click
 // in the pane: what the stored camera records hold afterwards and what the dialogs show.
-#include <algorithm>
 #include <map>
-#include <sstream>
 
 #include "tests/pane/pane_fixture.h"
 #include "views/hr_camera.h"
@@ -22,26 +20,6 @@ std::map<std::string, std::pair<wb::Attribute, wb::Attribute>> Changed(const wb:
     if (before.FindAttribute(now.name.c_str()) == nullptr) changed[now.name] = {wb::Attribute{}, now};
   }
   return changed;
-}
-
-// Whether a line of what "read" wrote is `line`, indent aside.
-bool Shows(const std::string& read, const std::string& line) {
-  std::istringstream lines(read);
-  for (std::string shown; std::getline(lines, shown);) {
-    if (shown.substr(std::min(shown.find_first_not_of(' '), shown.size())) == line) return true;
-  }
-  return false;
-}
-
-// What each "read" of a script wrote, in order.
-std::vector<std::string> Reads(const std::string& out) {
-  std::vector<std::string> reads;
-  for (std::size_t at = out.find('"'); at != std::string::npos;) {
-    const std::size_t next = out.find("\n\"", at);
-    reads.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at));
-    at = next == std::string::npos ? next : next + 1;
-  }
-  return reads;
 }
 
 // Moves a general camera so that it looks down with its eye `offset` beside its target in x, at
