@@ -11,6 +11,7 @@
 #include "app/pane_script/viewed.h"
 #include "framework/controls/tab_control.h"
 #include "framework/controls/tree_control.h"
+#include "framework/shell_execute.h"
 #include "framework/window_system.h"
 #include "shell/host/argument_blocks.h"
 #include "workbench/drawing_file.h"
@@ -82,6 +83,7 @@ void Runner::Perform(const Action& action) {
     lastStarted_ = &action;
     rendered_ = false;
     std::visit([this](const auto& kind) { Do(kind); }, action.kind);
+    TellShellRequests();
   } catch (const ScriptError& error) {
     if (!failure_) failure_ = error;
   } catch (const std::exception& error) {
@@ -131,6 +133,14 @@ std::string Runner::DescribeWaiting(HWND modalWindow) const {
     if (::GetClassName(child) == "Static" && ::GetWindowText(child).size() > text.size()) text = ::GetWindowText(child);
   }
   return "\"" + ::GetWindowText(modalWindow) + "\" (" + text + ") was still waiting for an answer";
+}
+
+// Nothing is opened in another program while a script runs; the script says what would have been.
+void Runner::TellShellRequests() {
+  const std::vector<framework::ShellRequest>& log = framework::ShellRequestLog();
+  for (; shellRequestsTold_ < log.size(); ++shellRequestsTold_) {
+    out_ << "The host was asked to " << log[shellRequestsTold_].verb << ' ' << log[shellRequestsTold_].file << '\n';
+  }
 }
 
 void Runner::RenderPending() {

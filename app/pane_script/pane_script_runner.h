@@ -13,6 +13,7 @@
 
 #include "app/pane_script/pane_script.h"
 #include "framework/scripted_user.h"
+#include "framework/shell_execute.h"
 #include "workbench/host_ui/main_frame.h"
 
 namespace app::script {
@@ -43,6 +44,8 @@ class Runner final : public framework::InputSource {
   void Step();
   void Perform(const Action& action);
   void RenderPending();
+  // Writes what the program asked the system to open since the last action.
+  void TellShellRequests();
   std::string DescribeWaiting(HWND modalWindow) const;
 
   void Do(const SelectTab& action);
@@ -97,6 +100,7 @@ class Runner final : public framework::InputSource {
   std::optional<ScriptError> failure_;
   const Action* lastStarted_ = nullptr;
   bool rendered_ = true;
+  std::size_t shellRequestsTold_ = framework::ShellRequestLog().size();
   int renders_ = 0;
 };
 
