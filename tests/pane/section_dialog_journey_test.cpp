@@ -128,12 +128,21 @@ pick 0,-2 8,-2)");
   EXPECT_EQ(TheApp()->symbolFile, "...north_arrows\\compass");
   EXPECT_EQ(Stored(2).symbolFile, "...north_arrows\\compass") << "the next new section has it";
 
-  // A browse given up changes nothing.
+  // A browse given up changes nothing; the host heard the library protocol in its order.
+  Bench().GetJournal().Clear();
   Run(R"(double-click B
 click 5055
 library cancel
 click OK)");
   EXPECT_EQ(Stored(1).symbolFile, before.symbolFile);
+  std::vector<std::string> heard;
+  for (const wb::JournalEntry& entry : Bench().GetJournal().Entries()) {
+    if (entry.kind == wb::JournalEntry::Kind::Command || entry.kind == wb::JournalEntry::Kind::Overlay) {
+      heard.push_back(entry.name);
+    }
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"set_symbol_table", "libset", "set_symbol_table", "libset",
+                                             "set_symbol_table", "nwalls", "redraw_all"}));
 }
 
 TEST_F(SectionDialogTest, ACoordinateThatIsNoNumberIsRefusedByName) {
