@@ -1,12 +1,13 @@
-// Hidden-line removal on a city of boxes in an isometric view: how the 2D pipeline scales with
-// the number of solids.
+// Hidden-line removal on a city of boxes in an isometric view, parallel and perspective: how
+// the 2D pipeline scales with the number of solids.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <random>
 
-#include "workbench/draft/generate_sheet.h"
+#include "bench/generate_case.h"
+#include "bench/heap_peak.h"
 #include "workbench/draft/solid_mesh.h"
 
 namespace {
@@ -32,22 +33,20 @@ wb::Drawing City(int n) {
   return drawing;
 }
 
+// Arguments: the number of boxes, and 1 for a perspective view.
 void BM_CityHiddenLines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const std::size_t before = bench::HeapLive();
   const wb::Drawing drawing = City(n);
+  state.counters["drawingMB"] = bench::Megabytes(bench::HeapLive() - before);
   const float middle = static_cast<float>(std::sqrt(n)) * kSpacing / 2.0F;
   wb::draft::GenerateOptions options;
-  options.view = {{middle - 1000.0F, middle - 1000.0F, 1000.0F}, {middle, middle, 0.0F}, false};
+  options.view = {{middle - 1000.0F, middle - 1000.0F, 1000.0F}, {middle, middle, 0.0F}, state.range(1) != 0};
   options.hideHiddenLines = true;
-  std::size_t strokes = 0;
-  for (auto _ : state) {
-    const wb::draft::Sheet sheet = wb::draft::GenerateSheet(drawing, options);
-    strokes = sheet.strokes.size();
-    benchmark::DoNotOptimize(sheet.strokes.data());
-  }
-  state.SetItemsProcessed(state.iterations() * 12 * n);  // triangles
-  state.counters["strokes"] = static_cast<double>(strokes);
+  bench::RunGeneration(state, drawing, options, bench::TriangleCount(drawing));
 }
-BENCHMARK(BM_CityHiddenLines)->Arg(400)->Arg(1600)->Arg(3600)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityHiddenLines)
+    ->ArgsProduct({{400, 1600, 3600, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "workbench/draft/sheet_files.h"
 #include "workbench/draft/stroke_cleanup.h"
 #include "workbench/draft/window_clip.h"
+#include "workbench/view_generate_options.h"
 #include "workbench/workbench.h"
 
 namespace wb {
@@ -25,49 +26,12 @@ constexpr std::int32_t kSourceKind = 211;
 constexpr const char* kRewriteSymbol = "@config@save2drewrite";
 constexpr int kCleanupSlot = 41;
 constexpr int kToleranceSlot = 31;
-constexpr int kUnitLetterSlot = 94;
 
 Output2DState& State() { return Workbench::Get().Output2D(); }
 
-// The host's unit letter (globc[94]): 'm' metres, 'c' centimetres, 'l' millimetres.
-draft::DrawingUnits Units() {
-  switch (globc[kUnitLetterSlot]) {
-    case 'm': return draft::DrawingUnits::Metres;
-    case 'c': return draft::DrawingUnits::Centimetres;
-    case 'l': return draft::DrawingUnits::Millimetres;
-    default: return draft::DrawingUnits::Unitless;
-  }
-}
-
-double UnitsPerMetre(draft::DrawingUnits units) {
-  switch (units) {
-    case draft::DrawingUnits::Centimetres: return 100.0;
-    case draft::DrawingUnits::Millimetres: return 1000.0;
-    default: return 1.0;
-  }
-}
-
-draft::GenerateOptions OptionsForView(bool hideHiddenLines) {
-  const ViewState& view = Workbench::Get().View();
-  draft::GenerateOptions options;
-  options.view.eye = view.eye;
-  options.view.target = view.target;
-  options.view.perspective = view.perspective;
-  options.hideHiddenLines = hideHiddenLines;
-  options.drawHiddenEdges = State().drawHiddenEdges;
-  options.drawBlockTexts = Workbench::Get().Display().textShown;
-  options.unitsPerMetre = UnitsPerMetre(Units());
-  if (view.section.active) {
-    options.section = draft::SectionCut{view.section.points, view.section.cutType};
-    options.view.sectionStart = view.section.points[0];
-  }
-  if (view.plan.active) options.plan = draft::PlanCut{view.plan.base, view.plan.cutType};
-  return options;
-}
-
 draft::Sheet ModelOfView(bool hideHiddenLines) {
-  draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), OptionsForView(hideHiddenLines));
-  sheet.units = Units();
+  draft::Sheet sheet = draft::GenerateSheet(Workbench::Get().CurrentDrawing(), GenerateOptionsOfView(hideHiddenLines));
+  sheet.units = DrawingUnitsOfHost();
   const Drawing& drawing = Workbench::Get().CurrentDrawing();
   for (int i = 0; i < kLayerCount; ++i) sheet.layerNames[static_cast<std::size_t>(i)] = drawing.layers[static_cast<std::size_t>(i)].name;
   return sheet;
@@ -168,7 +132,7 @@ host::Status AutoClip() {
   try {
     // The window is in view coordinates, centred on the target; the drawing is in the sheet's.
     const std::array<double, 4>& window = Workbench::Get().View().window;
-    const draft::Point2 offset = draft::Projection(OptionsForView(false).view).SheetOffset();
+    const draft::Point2 offset = draft::Projection(GenerateOptionsOfView(false).view).SheetOffset();
     const draft::Box2 box{{window[0] - offset.x, window[1] - offset.y}, {window[2] - offset.x, window[3] - offset.y}};
     draft::Sheet sheet;
     if (merge && merge->target == target) {
@@ -215,7 +179,7 @@ host::Status Extract() {
   const std::vector<host::EntityHandle> preserved = std::move(state.preserved);
   state.preserved.clear();
   if (!state.model) state.model = draft::Sheet{};
-  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, OptionsForView(false), *state.model);
+  draft::AddPreservedEntities(Workbench::Get().CurrentDrawing(), preserved, GenerateOptionsOfView(false), *state.model);
   return host::kOk;
 }
 

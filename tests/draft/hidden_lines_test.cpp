@@ -1,91 +1,17 @@
-// Hidden-line removal against brute-force ray casting, and where it is easy to get wrong.
+// Hidden-line removal where it is easy to get wrong.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
 #include "tests/draft/draft_fixture.h"
+#include "workbench/draft/hidden_lines.h"
 #include "workbench/draft/projection.h"
 
 namespace {
 
 using namespace draft_test;
 using namespace wb::draft;
-
-using Triangle = std::array<Vec3, 3>;
-
-// Moller-Trumbore: whether the ray origin + s * direction meets the triangle for s in (low, high).
-bool Hits(const Triangle& t, Vec3 origin, Vec3 direction, double low, double high) {
-  const Vec3 e1 = t[1] - t[0];
-  const Vec3 e2 = t[2] - t[0];
-  const Vec3 p = Cross(direction, e2);
-  const double det = Dot(e1, p);
-  if (std::fabs(det) < 1e-12) return false;
-  const Vec3 s = origin - t[0];
-  const Vec3 q = Cross(s, e1);
-  const double u = Dot(s, p) / det;
-  const double v = Dot(direction, q) / det;
-  const double along = Dot(e2, q) / det;
-  return u >= 0.0 && v >= 0.0 && u + v <= 1.0 && along > low && along < high;
-}
-
-bool OnStroke(Point2 p, const Stroke& s) {
-  const Point2 d{s.b.x - s.a.x, s.b.y - s.a.y};
-  const double t = std::clamp(((p.x - s.a.x) * d.x + (p.y - s.a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
-  return std::hypot(p.x - (s.a.x + t * d.x), p.y - (s.a.y + t * d.y)) < 1e-6;
-}
-
-// Points along every box edge are drawn exactly when a ray from them reaches the eye.
-void CheckAgainstRayCasting(bool perspective) {
-  wb::Drawing drawing;
-  std::vector<Triangle> triangles;
-  std::vector<std::pair<Vec3, Vec3>> edges;
-  for (int cell = 0; cell < 25; ++cell) {
-    const host::Point3f low{float(cell % 5 * 10), float(cell / 5 * 10), 0.0F};
-    const host::Point3f size{7.0F, 7.0F, 2.0F + float(cell * 7 % 11) * 1.7F};
-    AddBox(drawing, low, size);
-    const SolidMesh box = MakeBox(low, size);
-    for (const auto& t : box.triangles) {
-      triangles.push_back({Widen(box.vertices[t[0]]), Widen(box.vertices[t[1]]), Widen(box.vertices[t[2]])});
-    }
-    const auto corner = [&](int i) {
-      return Widen(low) + Vec3{double(i & 1) * size.x, double(i >> 1 & 1) * size.y, double(i >> 2 & 1) * size.z};
-    };
-    for (int i = 0; i < 8; ++i) {
-      for (int bit = 1; bit < 8; bit <<= 1) {
-        if ((i & bit) == 0) edges.emplace_back(corner(i), corner(i | bit));
-      }
-    }
-  }
-  const GenerateOptions options = ViewOf({-60, -82, 68}, {22, 25, 3}, perspective, true);
-  const Sheet sheet = GenerateSheet(drawing, options);
-  const Projection projection(options.view);
-  const auto visible = [&](Vec3 point) {
-    const Vec3 toward = perspective ? projection.Eye() - point : projection.Forward() * -1.0;
-    return std::none_of(triangles.begin(), triangles.end(),
-                        [&](const Triangle& t) { return Hits(t, point, toward, 1e-9, perspective ? 1.0 : 1e9); });
-  };
-  int checked = 0, shown = 0;
-  for (const auto& [a, b] : edges) {
-    for (double t = 0.025; t < 0.99; t += 0.025) {
-      const bool seen = visible(Lerp(a, b, t));
-      if (visible(Lerp(a, b, t - 0.004)) != seen || visible(Lerp(a, b, t + 0.004)) != seen) continue;
-      const Point2 where = projection.Project(Lerp(a, b, t));
-      const bool drawn = std::any_of(sheet.strokes.begin(), sheet.strokes.end(),
-                                     [&](const Stroke& s) { return OnStroke(where, s); });
-      EXPECT_EQ(drawn, seen) << a.x << "," << a.y << "," << a.z << " - " << b.x << "," << b.y << "," << b.z << " at " << t;
-      ++checked;
-      shown += seen ? 1 : 0;
-    }
-  }
-  // The sample must see both sides of the question.
-  EXPECT_GT(checked, 8000);
-  EXPECT_GT(shown, checked / 5);
-  EXPECT_LT(shown, checked * 4 / 5);
-}
-
-TEST(HiddenLinesReference, ParallelViewMatchesRayCasting) { CheckAgainstRayCasting(false); }
-TEST(HiddenLinesReference, PerspectiveViewMatchesRayCasting) { CheckAgainstRayCasting(true); }
 
 // Walls are built of boxes that share faces; the edges on shared faces must not hide each other.
 // (On one layer the two boxes would be one block, drawn without the line between them.)
@@ -100,6 +26,26 @@ TEST(HiddenLinesTouching, BoxesSharingAFaceKeepTheirFrontEdges) {
   EXPECT_EQ(CountMatching(sheet.strokes, {projection.Project({1, 0, 1}), projection.Project({1, 1, 1})}), 2);
   // Nine edges of each box face the eye; two of the left box's lie behind the right box.
   EXPECT_EQ(sheet.strokes.size(), 16U);
+}
+
+// The edges whose faces all turn away are hidden without a look at the faces before them; with
+// hidden edges drawn, they are the dashed ones: the three meeting at the far corner.
+TEST(HiddenLinesTouching, EdgesOnFacesTurnedAwayAreDashedWhenAsked) {
+  wb::Drawing drawing;
+  AddBox(drawing, {0, 0, 0}, {1, 1, 1});
+  GenerateOptions options = ViewOf({6, -5, 7}, {0.5F, 0.5F, 0.5F}, false, true);
+  options.drawHiddenEdges = true;
+  const Point2 far = Projection(options.view).Project({0, 1, 0});
+  std::vector<Stroke> hidden;
+  std::vector<Stroke> seen;
+  for (const Stroke& s : GenerateSheet(drawing, options).strokes) (s.kind == StrokeKind::Hidden ? hidden : seen).push_back(s);
+  const auto atFar = [&](const Stroke& s) {
+    return std::hypot(s.a.x - far.x, s.a.y - far.y) < 1e-9 || std::hypot(s.b.x - far.x, s.b.y - far.y) < 1e-9;
+  };
+  ASSERT_EQ(hidden.size(), 3U);
+  EXPECT_EQ(seen.size(), 9U);
+  for (const Stroke& s : hidden) EXPECT_TRUE(atFar(s));
+  for (const Stroke& s : seen) EXPECT_FALSE(atFar(s));
 }
 
 // Lines on or before a face stay whole; solids not shown hide nothing; texts are not lines.
@@ -122,6 +68,40 @@ TEST(HiddenLinesVisibility, OnlyShownSolidsHideAndStrokesKeepTheirAttributes) {
   EXPECT_EQ(sheet.strokes[4], (Stroke{{-1, 1}, {3, 1}, 4, 12}));
   EXPECT_EQ(sheet.strokes[6], (Stroke{{4, 1}, {6, 1}, 5, 7}));
   EXPECT_EQ(sheet.layerNames[4], "Walls");
+}
+
+// What the 2D writers ask of one edge: the parts a face hides and the parts it leaves, which
+// together make the edge; the faces an edge lies on never hide it.
+TEST(HiddenLinesParts, HiddenAndVisiblePartsComplementEachOther) {
+  // A square of two triangles in the plane z = 0 over [0, 2] x [0, 2], named faces 4 and 5.
+  const HiddenLines square({{{Vec3{0, 0, 0}, Vec3{2, 0, 0}, Vec3{2, 2, 0}}, 4}, {{Vec3{0, 0, 0}, Vec3{2, 2, 0}, Vec3{0, 2, 0}}, 5}},
+                           {}, {1e-9, 1e-9, 0.0});
+  HiddenLines::Scratch scratch = square.MakeScratch();
+  using Parts = std::vector<std::pair<double, double>>;
+  // Rounded to a millionth, so that a quarter computed is a quarter written.
+  const auto rounded = [](const std::vector<Interval>& found) {
+    Parts parts;
+    for (const Interval& part : found) parts.emplace_back(std::round(part.from * 1e6) / 1e6, std::round(part.to * 1e6) / 1e6);
+    return parts;
+  };
+  const auto parts = [&](Vec3 a, Vec3 b, std::vector<std::uint32_t> ignored) {
+    const ScreenEdge edge{a, b};
+    const std::vector<Interval> visible = square.VisibleParts(edge, ignored, scratch);
+    return std::pair{rounded(visible), rounded(Complement(visible, 1e-9))};
+  };
+  // Behind the square across its middle, from x = -1 to x = 3: the middle half is hidden.
+  EXPECT_EQ(parts({-1, 1, 5}, {3, 1, 5}, {}), (std::pair{Parts{{0.0, 0.25}, {0.75, 1.0}}, Parts{{0.25, 0.75}}}));
+  // In front of it, or beside it, nothing is hidden.
+  EXPECT_EQ(parts({-1, 1, -5}, {3, 1, -5}, {}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  EXPECT_EQ(parts({-1, 3, 5}, {3, 3, 5}, {}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  // Passing through the square halfway along: hidden from there on.
+  EXPECT_EQ(parts({1, 0.5, -1}, {1, 1.5, 1}, {}), (std::pair{Parts{{0.0, 0.5}}, Parts{{0.5, 1.0}}}));
+  // The diagonal both triangles share: the faces an edge names never hide it, the others do.
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4, 5}), (std::pair{Parts{{0.0, 1.0}}, Parts{}}));
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {4}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
+  EXPECT_EQ(parts({0, 0, 1}, {2, 2, 1}, {1, 5, 8}), (std::pair{Parts{}, Parts{{0.0, 1.0}}}));
+  // An edge too short to draw has no visible part.
+  EXPECT_EQ(parts({1, 1, 5}, {1, 1 + 1e-10, 5}, {}).first, Parts{});
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // What a 2D save writes, by value: a view put on screen through a camera, Save2D through the
 // host's 2D commands, and the DXF read back.
 #include <cmath>
+#include <numbers>
 
 #include "display/display_mode.h"
+#include "samples/solid_shapes.h"
 #include "tests/output2d/output2d_fixture.h"
 #include "views/hr_section.h"
 #include "workbench/draft/dxf_reader.h"
+#include "workbench/view_generate_options.h"
 
 namespace output2d_test {
 namespace {
@@ -84,6 +87,32 @@ TEST_F(OutputGeometryTest, CubeShowsEveryEdgeButInSolidModesOnlyTheVisibleOnes) 
                                           kTolerance));
       EXPECT_TRUE(sheet.labels.empty());
     }
+  }
+}
+
+// A twelve-sided column seen from the front and a little above: its side faces meet at 30
+// degrees, so by default the seven side edges in front are drawn; where the host counts 45
+// degrees as smooth, the side is one curved surface drawn by its two outlines. A setting that
+// is no angle from 0 to 180 leaves the default.
+TEST_F(OutputGeometryTest, CreaseAngleComesFromTheHostsConfiguration) {
+  std::vector<host::Point3f> ring;
+  for (int i = 0; i < 12; ++i) {
+    const double angle = i * std::numbers::pi / 6.0;
+    ring.push_back({float(std::cos(angle)), float(std::sin(angle)), 0.0F});
+  }
+  wb::Entity& column = Drawing().Add(host::kTypeSolid);
+  column.header.bytes[host::kHeaderColor] = 1;
+  wb::draft::WriteSolidMesh(column, samples::SweptPrism(ring, {0.0F, 0.0F, 3.0F}));
+  const View front{{0.0F, -10.0F, 3.0F}, {0.0F, 0.0F, 1.5F}, false, HRUtility::kHiddenline};
+  for (const auto& [setting, upright] : {std::pair<const char*, long>{nullptr, 7}, {"45", 2}, {"10", 7}, {"two", 7},
+                                         {"200", 7}, {"45 degrees", 7}}) {
+    if (setting != nullptr) HostState().symbols[wb::kCreaseAngleSymbol] = setting;
+    const Sheet sheet = SaveAndRead(front);
+    EXPECT_EQ(std::ranges::count_if(sheet.strokes, [](const auto& s) {
+                return std::fabs(s.a.x - s.b.x) < kTolerance && std::fabs(s.a.y - s.b.y) > 2.5;
+              }),
+              upright)
+        << (setting == nullptr ? "unset" : setting);
   }
 }
 

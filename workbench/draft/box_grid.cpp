@@ -6,23 +6,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "workbench/draft/grid_cells.h"
+
 namespace wb::draft {
 
 namespace {
 
 constexpr int kMaxCellsPerSide = 2048;
-
-int CellCount(double extent, double cellSize) {
-  if (!(cellSize > 0.0)) return 1;
-  return static_cast<int>(std::clamp(std::ceil(extent / cellSize), 1.0, static_cast<double>(kMaxCellsPerSide)));
-}
-
-// Positions off the grid go to its border cells; the test is written so that NaN does too.
-int CellIndex(double position, int count) {
-  if (!(position > 0.0)) return 0;
-  if (position >= count - 1) return count - 1;
-  return static_cast<int>(position);
-}
 
 }  // namespace
 
@@ -45,7 +35,7 @@ BoxGrid::BoxGrid(const std::vector<Box2>& boxes) {
   const double cells = static_cast<double>(boxes.size());
   const double area = width * height;
   const double cellSize = area > 0.0 ? std::sqrt(area / cells) : std::max(width, height) / cells;
-  SetCells(CellCount(width, cellSize), CellCount(height, cellSize));
+  SetCells(CellCount(width, cellSize, kMaxCellsPerSide), CellCount(height, cellSize, kMaxCellsPerSide));
   // Many large boxes cover many cells each: tens of thousands of long strokes across the whole
   // view would list billions of entries. A coarser grid lists fewer; its walks visit more.
   const std::uint64_t budget = EntryBudget(boxes.size());

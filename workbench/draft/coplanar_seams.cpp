@@ -4,6 +4,7 @@
 #include "workbench/draft/coplanar_seams.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "workbench/draft/planar_regions.h"
@@ -28,6 +29,45 @@ std::vector<Interval> United(std::vector<Interval> parts) {
   return united;
 }
 
+// A solid with more face planes than this (a curved one) is taken to share a plane with every
+// solid it touches, rather than compared plane by plane.
+constexpr std::size_t kMostPlanes = 64;
+
+struct FacePlane {
+  Vec3 normal;
+  double offset;
+};
+
+// The distinct planes of the mesh's faces; empty when there are more than kMostPlanes.
+std::vector<FacePlane> DistinctPlanes(const WeldedMesh& mesh, double tolerance) {
+  const double parallel = std::cos(kParallelAngle);
+  std::vector<FacePlane> planes;
+  for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
+    const FacePlane plane{mesh.normals[t], Dot(mesh.normals[t], mesh.points[mesh.triangles[t][0]])};
+    const bool known = std::any_of(planes.begin(), planes.end(), [&](const FacePlane& other) {
+      return Dot(other.normal, plane.normal) > parallel && std::fabs(other.offset - plane.offset) <= tolerance;
+    });
+    if (known) continue;
+    if (planes.size() == kMostPlanes) return {};
+    planes.push_back(plane);
+  }
+  return planes;
+}
+
+// Some face of one lies in the plane of some face of the other, facing either way.
+bool SharePlane(const std::vector<FacePlane>& a, const std::vector<FacePlane>& b, double tolerance) {
+  if (a.empty() || b.empty()) return true;
+  const double parallel = std::cos(kParallelAngle);
+  for (const FacePlane& p : a) {
+    for (const FacePlane& q : b) {
+      const double facing = Dot(p.normal, q.normal);
+      if (facing > parallel && std::fabs(p.offset - q.offset) <= tolerance) return true;
+      if (facing < -parallel && std::fabs(p.offset + q.offset) <= tolerance) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::uint32_t CoplanarSeams::Add(std::uint8_t layer, WeldedMesh mesh) {
@@ -35,43 +75,62 @@ std::uint32_t CoplanarSeams::Add(std::uint8_t layer, WeldedMesh mesh) {
   return static_cast<std::uint32_t>(solids_.size() - 1);
 }
 
+// Pairs of solids whose boxes overlap are found by a sweep along the axis their middles spread
+// most along: however deep the scene or however far the boxes reach, each solid meets only those
+// that span its place on that axis at once.
 void CoplanarSeams::MarkSolidsAlone() {
-  std::vector<Box2> boxes;
-  std::vector<std::pair<double, double>> heights;
-  for (const Solid& solid : solids_) {
-    Box2 box{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
-    std::pair<double, double> height{HUGE_VAL, -HUGE_VAL};
-    for (const Vec3& p : solid.mesh.points) {
-      box = {{std::min(box.min.x, p.x - tolerance_), std::min(box.min.y, p.y - tolerance_)},
-             {std::max(box.max.x, p.x + tolerance_), std::max(box.max.y, p.y + tolerance_)}};
-      height = {std::min(height.first, p.z - tolerance_), std::max(height.second, p.z + tolerance_)};
-    }
-    boxes.push_back(box);
-    heights.push_back(height);
-  }
-  const BoxGrid grid(boxes);
+  struct Extent {
+    std::array<double, 3> low{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    std::array<double, 3> high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  };
+  std::vector<Extent> extents(solids_.size());
+  std::vector<std::uint32_t> order;
+  std::array<double, 3> middleLow{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  std::array<double, 3> middleHigh{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
   for (std::uint32_t s = 0; s < solids_.size(); ++s) {
-    Solid& solid = solids_[s];
-    if (solid.mesh.points.empty() || !IsClosed(solid.mesh)) continue;
-    bool touches = false;
-    // The box as a band round its longer middle line.
-    const Box2& own = boxes[s];
-    const double halfWidth = 0.5 * (own.max.x - own.min.x);
-    const double halfHeight = 0.5 * (own.max.y - own.min.y);
-    const Point2 middle{own.min.x + halfWidth, own.min.y + halfHeight};
-    const bool wide = halfWidth >= halfHeight;
-    const Point2 from = wide ? Point2{own.min.x, middle.y} : Point2{middle.x, own.min.y};
-    const Point2 to = wide ? Point2{own.max.x, middle.y} : Point2{middle.x, own.max.y};
-    grid.ForEachAlong(from, to, wide ? halfHeight : halfWidth, [&](std::uint32_t other) {
-      const Box2& a = boxes[s];
-      const Box2& b = boxes[other];
-      touches = other != s && solids_[other].layer == solid.layer && a.min.x <= b.max.x && b.min.x <= a.max.x &&
-                a.min.y <= b.max.y && b.min.y <= a.max.y && heights[s].first <= heights[other].second &&
-                heights[other].first <= heights[s].second;
-      return !touches;
-    });
-    solid.alone = !touches;
+    Extent& extent = extents[s];
+    for (const Vec3& p : solids_[s].mesh.points) {
+      const std::array<double, 3> at{p.x, p.y, p.z};
+      for (std::size_t k = 0; k < 3; ++k) {
+        extent.low[k] = std::min(extent.low[k], at[k] - tolerance_);
+        extent.high[k] = std::max(extent.high[k], at[k] + tolerance_);
+      }
+    }
+    if (solids_[s].mesh.points.empty()) continue;
+    order.push_back(s);
+    for (std::size_t k = 0; k < 3; ++k) {
+      middleLow[k] = std::min(middleLow[k], extent.low[k] + extent.high[k]);
+      middleHigh[k] = std::max(middleHigh[k], extent.low[k] + extent.high[k]);
+    }
   }
+  std::size_t axis = 0;
+  for (std::size_t k = 1; k < 3; ++k) {
+    if (middleHigh[k] - middleLow[k] > middleHigh[axis] - middleLow[axis]) axis = k;
+  }
+  // Planes are found only for solids that touch another of their layer.
+  std::vector<std::vector<FacePlane>> planes(solids_.size());
+  std::vector<bool> planesFound(solids_.size(), false);
+  const auto planesOf = [&](std::uint32_t s) -> const std::vector<FacePlane>& {
+    if (!planesFound[s]) planes[s] = DistinctPlanes(solids_[s].mesh, tolerance_);
+    planesFound[s] = true;
+    return planes[s];
+  };
+  std::vector<bool> touches(solids_.size(), false);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return extents[a].low[axis] < extents[b].low[axis]; });
+  std::vector<std::uint32_t> open;  // solids whose range on the axis may still reach the next ones
+  for (const std::uint32_t s : order) {
+    const Extent& a = extents[s];
+    std::erase_if(open, [&](std::uint32_t other) { return extents[other].high[axis] < a.low[axis]; });
+    for (const std::uint32_t other : open) {
+      const Extent& b = extents[other];
+      if ((touches[s] && touches[other]) || solids_[other].layer != solids_[s].layer) continue;
+      bool overlap = true;
+      for (std::size_t k = 0; k < 3; ++k) overlap = overlap && a.low[k] <= b.high[k] && b.low[k] <= a.high[k];
+      if (overlap && SharePlane(planesOf(s), planesOf(other), tolerance_)) touches[s] = touches[other] = true;
+    }
+    open.push_back(s);
+  }
+  for (const std::uint32_t s : order) solids_[s].alone = !touches[s] && IsClosed(solids_[s].mesh);
 }
 
 void CoplanarSeams::Finish(double tolerance) {

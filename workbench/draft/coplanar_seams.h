@@ -39,8 +39,8 @@ class CoplanarSeams {
   struct Solid {
     std::uint8_t layer;
     WeldedMesh mesh;
-    // A closed solid that touches no other of its layer can have no seam: its edges are drawn
-    // whole without a look at its faces.
+    // A closed solid that touches no other of its layer, or none with a face in the plane of one
+    // of its faces, can have no seam: its edges are drawn whole without a look at its faces.
     bool alone = false;
     // (lower point, higher point, triangle) of every triangle side, sorted: the faces on an edge.
     std::vector<std::array<std::uint32_t, 3>> sides;

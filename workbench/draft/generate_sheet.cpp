@@ -14,8 +14,11 @@
 #include "workbench/draft/hidden_lines.h"
 #include "workbench/draft/library_symbols.h"
 #include "workbench/draft/section_faces.h"
+#include "workbench/draft/silhouettes.h"
+#include "workbench/draft/solid_intersections.h"
 #include "workbench/draft/solid_mesh.h"
 #include "workbench/draft/text_labels.h"
+#include "workbench/draft/turned_away.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
@@ -27,6 +30,8 @@ namespace {
 constexpr double kFlatFraction = 1e-9;
 constexpr double kDepthFraction = 1e-6;
 constexpr std::uint8_t kForeground = 7;
+// The facets this many steps round an outline's triangle may cover it by their tessellation.
+constexpr int kOutlineRings = 1;
 // Height of a text whose block gives none, in metres.
 constexpr double kDefaultTextHeight = 0.25;
 
@@ -38,16 +43,34 @@ struct Style {
 
 constexpr std::uint32_t kNoSeamSolid = UINT32_MAX;
 
-// An edge to draw. A solid's edge also keeps its ends in the drawing and its points in the
-// solid's mesh, for the coplanar seams to take their parts out.
+// An edge to draw, and the faces it lies on (ignored_[ignoredFirst, + ignoredCount)). A solid's
+// edge also keeps its ends in the drawing and its points in the solid's cut mesh, for the
+// coplanar seams to take their parts out.
 struct PendingEdge {
   ScreenEdge edge;
   Style style;
+  std::uint32_t ignoredFirst = 0;
+  std::uint32_t ignoredCount = 0;
   Vec3 worldA{};
   Vec3 worldB{};
   std::uint32_t seamSolid = kNoSeamSolid;
   std::uint32_t pointA = 0;
   std::uint32_t pointB = 0;
+  // On faces turned away only: hidden whole, drawn only as a hidden edge.
+  bool behind = false;
+};
+
+// A solid as intersection lines need it: whole, in drawing coordinates.
+struct PlacedSolid {
+  WeldedMesh mesh;
+  std::vector<EdgeUse> uses;
+  std::vector<Join> joins;
+  std::uint32_t firstFace = 0;
+  Style style;
+  // Where no cut reached the solid: its points in screen space, and which faces are turned away
+  // (empty where that is not known).
+  std::vector<Vec3> screen;
+  std::vector<bool> away;
 };
 
 // Cut faces of one layer in one cut, united before they are drawn.
@@ -85,7 +108,8 @@ class SheetBuilder {
         hide_(options.hideHiddenLines),
         drawHidden_(options.hideHiddenLines && options.drawHiddenEdges),
         drawBlockTexts_(options.drawBlockTexts),
-        unitsPerMetre_(std::isfinite(options.unitsPerMetre) && options.unitsPerMetre > 0.0 ? options.unitsPerMetre : 1.0) {
+        unitsPerMetre_(std::isfinite(options.unitsPerMetre) && options.unitsPerMetre > 0.0 ? options.unitsPerMetre : 1.0),
+        creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
     }
@@ -241,33 +265,131 @@ class SheetBuilder {
                             StrokeKind::Preserved});
   }
 
-  void AddSolid(const WeldedMesh& mesh, Style style) {
+  // Faces are named firstFace + their triangle in the whole welded mesh, so that the pieces of a
+  // cut face keep one name and edges can name the faces they lie on.
+  void AddSolid(WeldedMesh mesh, Style style) {
     if (mesh.triangles.empty()) return;
-    const auto solid = solidCount_++;
+    const std::uint32_t firstFace = faceCount_;
+    faceCount_ += static_cast<std::uint32_t>(mesh.triangles.size());
     for (const Vec3& point : mesh.points) Measure(point);
-    WeldedMesh kept = mesh;
-    for (const Cut& cut : cuts_) kept = ClipMesh(kept, cut.plane);
-    if (near_) kept = ClipMesh(kept, *near_);
+    std::vector<EdgeUse> uses = SortedEdgeUses(mesh);
+    std::vector<Join> joins = EdgeJoins(mesh, uses, creaseCosine_);
+    const bool encloses = EnclosesOutwards(mesh, uses);
+    const std::vector<bool> nearOutline = AddOutlines(mesh, uses, joins, style, firstFace);
+
+    // Only planes that reach the solid cut it; most solids lie wholly on the kept side.
+    const auto reaches = [&](const ClipPlane& plane) {
+      return std::any_of(mesh.points.begin(), mesh.points.end(), [&](const Vec3& p) { return !(PlaneDistance(plane, p) > 0.0); });
+    };
+    const bool cut = std::any_of(cuts_.begin(), cuts_.end(), [&](const Cut& c) { return reaches(c.plane); }) ||
+                     (near_ && reaches(*near_));
+    WeldedMesh clipped;
+    if (cut) {
+      clipped = mesh;
+      for (const Cut& c : cuts_) clipped = ClipMesh(clipped, c.plane);
+      if (near_) clipped = ClipMesh(clipped, *near_);
+    }
+    const WeldedMesh& kept = cut ? clipped : mesh;
+    const std::vector<EdgeUse> clippedUses = cut ? SortedEdgeUses(kept) : std::vector<EdgeUse>{};
+    const std::vector<EdgeUse>& keptUses = cut ? clippedUses : uses;
+    const std::vector<Join> clippedJoins = cut ? EdgeJoins(kept, keptUses, creaseCosine_) : std::vector<Join>{};
+    const bool keptEncloses = cut ? EnclosesOutwards(kept, keptUses) : encloses;
+    std::vector<bool> away = hide_ && keptEncloses ? TurnedAway(kept, projection_) : std::vector<bool>{};
+    const auto turnedAway = [&](std::uint32_t t) { return !away.empty() && away[t]; };
     std::vector<Vec3> screen;
     screen.reserve(kept.points.size());
     for (const Vec3& point : kept.points) screen.push_back(projection_.ToScreen(point));
     const std::uint32_t seamSolid = seams_.Count();
-    for (const MeshEdge& edge : FeatureEdges(kept)) {
-      edges_.push_back({{screen[edge.a], screen[edge.b], solid, edge.a, edge.b},
-                        style,
-                        kept.points[edge.a],
-                        kept.points[edge.b],
-                        seamSolid,
-                        edge.a,
-                        edge.b});
+    for (const MeshEdge& edge : FeatureEdges(kept, keptUses, cut ? clippedJoins : joins)) {
+      const auto begin = keptUses.begin() + edge.firstUse;
+      const auto end = begin + edge.useCount;
+      const bool behind = std::all_of(begin, end, [&](const EdgeUse& use) { return turnedAway(use.triangle); });
+      if (behind && !drawHidden_) continue;
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      for (auto use = begin; use != end; ++use) ignored_.push_back(firstFace + kept.sources[use->triangle]);
+      edges_.push_back({{screen[edge.a], screen[edge.b]}, style, first, SortIgnored(first), kept.points[edge.a],
+                        kept.points[edge.b], seamSolid, edge.a, edge.b, behind});
     }
     if (hide_) {
-      for (const auto& corners : kept.triangles) {
-        triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, solid, corners});
+      for (std::size_t t = 0; t < kept.triangles.size(); ++t) {
+        if (turnedAway(static_cast<std::uint32_t>(t))) continue;
+        const auto& corners = kept.triangles[t];
+        const std::uint32_t source = kept.sources[t];
+        triangles_.push_back({{screen[corners[0]], screen[corners[1]], screen[corners[2]]}, firstFace + source,
+                              nearOutline.empty() || !nearOutline[source]});
       }
     }
-    seams_.Add(style.layer, std::move(kept));
+    // The seams keep the cut mesh; where nothing was cut, the solid's own is kept below as well.
+    seams_.Add(style.layer, cut ? std::move(clipped) : mesh);
     if (!cuts_.empty()) AddSectionFaces(mesh, style);
+    solids_.push_back({std::move(mesh), std::move(uses), std::move(joins), firstFace, style,
+                       cut ? std::vector<Vec3>{} : std::move(screen), cut ? std::vector<bool>{} : std::move(away)});
+  }
+
+  // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
+  // lie so near an outline that they must not cover for others (empty when none do).
+  std::vector<bool> AddOutlines(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, const std::vector<Join>& joins,
+                                Style style, std::uint32_t firstFace) {
+    const std::optional<SmoothSurface> surface = SmoothSurfaceOf(mesh, uses, joins);
+    if (!surface) return {};
+    const std::vector<SilhouettePiece> pieces = Silhouettes(mesh, *surface, projection_);
+    if (pieces.empty()) return {};
+    std::vector<bool> nearOutline(mesh.triangles.size(), false);
+    const TriangleNeighbourhood neighbourhood(mesh);
+    for (const SilhouettePiece& piece : pieces) {
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      if (hide_) {
+        for (const std::uint32_t t : neighbourhood.Around(piece.triangle, kOutlineRings)) {
+          nearOutline[t] = true;
+          ignored_.push_back(firstFace + t);
+        }
+      }
+      AddCutSegment(piece.segment, style, first);
+    }
+    return nearOutline;
+  }
+
+  // Where solids pass through each other, each line as the earlier solid's. The faces its
+  // pieces cross never hide it. Given the hidden lines, no line is looked for on a face turned
+  // away or hidden whole behind others.
+  void AddIntersections(const HiddenLines* hiddenLines) {
+    std::vector<MeetingSolid> meeting;
+    meeting.reserve(solids_.size());
+    for (const PlacedSolid& solid : solids_) meeting.push_back({&solid.mesh, &solid.uses, &solid.joins});
+    const auto mayShow = [&](std::uint32_t index, std::uint32_t triangle) {
+      const PlacedSolid& solid = solids_[index];
+      if (hiddenLines == nullptr || solid.screen.empty()) return true;
+      if (!solid.away.empty() && solid.away[triangle]) return false;
+      const auto& corners = solid.mesh.triangles[triangle];
+      const Vec3& first = solid.screen[corners[0]];
+      Box2 box{{first.x, first.y}, {first.x, first.y}};
+      double nearest = first.z;
+      for (const std::uint32_t corner : corners) {
+        const Vec3& p = solid.screen[corner];
+        box = {{std::min(box.min.x, p.x), std::min(box.min.y, p.y)}, {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
+        nearest = std::min(nearest, p.z);
+      }
+      return hiddenLines->MayShow(box, nearest);
+    };
+    const Intersections found = SolidIntersections(meeting, mayShow);
+    for (const IntersectionLine& line : found.lines) {
+      const auto first = static_cast<std::uint32_t>(ignored_.size());
+      for (std::uint32_t k = line.firstPiece; k < line.firstPiece + line.pieceCount; ++k) {
+        const IntersectionPiece& piece = found.pieces[k];
+        ignored_.push_back(solids_[piece.solidA].firstFace + piece.triangleA);
+        ignored_.push_back(solids_[piece.solidB].firstFace + piece.triangleB);
+      }
+      AddCutSegment(line.segment, solids_[found.pieces[line.firstPiece].solidA].style, first);
+    }
+  }
+
+  // Sorts the faces an edge lies on from `first` to the end of the pool, without repeats;
+  // answers how many there are.
+  std::uint32_t SortIgnored(std::uint32_t first) {
+    const auto begin = ignored_.begin() + first;
+    std::sort(begin, ignored_.end());
+    ignored_.erase(std::unique(begin, ignored_.end()), ignored_.end());
+    return static_cast<std::uint32_t>(ignored_.size()) - first;
   }
 
   // The faces are kept by layer and cut, to be united and drawn once every solid is in.
@@ -289,7 +411,7 @@ class SheetBuilder {
       const Cut& cut = cuts_[key.cut];
       const Style style = CutStyle({key.layer, key.color, StrokeKind::Edge}, cut.cutType);
       const UnitedCutFaces united = UniteCutFaces(faces, cut.plane, DepthTolerance());
-      for (const Segment3& segment : united.outline) AddSegment(segment, style);
+      for (const Segment3& segment : united.outline) AddSegment(segment, style, static_cast<std::uint32_t>(ignored_.size()));
       if (style.kind != StrokeKind::Cut || !SeesCutFace(cut.plane)) continue;
       Fill fill{{}, key.layer, key.color, StrokeKind::Cut};
       for (const std::vector<Vec3>& loop : united.loops) {
@@ -339,22 +461,35 @@ class SheetBuilder {
     if (!IsFinite(segment.a) || !IsFinite(segment.b)) return;
     Measure(segment.a);
     Measure(segment.b);
-    for (const Cut& cut : cuts_) {
-      auto kept = ClipSegment(segment, cut.plane);
-      if (!kept) return;
-      segment = *kept;
-    }
-    AddSegment(segment, style);
+    AddCutSegment(segment, style, static_cast<std::uint32_t>(ignored_.size()));
   }
 
-  // A line or a section outline, cut already: what lies in front of the near plane, projected.
-  void AddSegment(Segment3 segment, Style style) {
-    if (near_) {
-      auto kept = ClipSegment(segment, *near_);
-      if (!kept) return;
+  // What the cuts keep of a segment lying on the faces ignored_[ignoredFirst, end).
+  void AddCutSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+    for (const Cut& cut : cuts_) {
+      auto kept = ClipSegment(segment, cut.plane);
+      if (!kept) {
+        ignored_.resize(ignoredFirst);
+        return;
+      }
       segment = *kept;
     }
-    edges_.push_back({{projection_.ToScreen(segment.a), projection_.ToScreen(segment.b)}, style});
+    AddSegment(segment, style, ignoredFirst);
+  }
+
+  // A line, a section outline or a piece of an outline or intersection, cut already: what lies
+  // in front of the near plane, projected.
+  void AddSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+    if (near_) {
+      auto kept = ClipSegment(segment, *near_);
+      if (!kept) {
+        ignored_.resize(ignoredFirst);
+        return;
+      }
+      segment = *kept;
+    }
+    edges_.push_back(
+        {{projection_.ToScreen(segment.a), projection_.ToScreen(segment.b)}, style, ignoredFirst, SortIgnored(ignoredFirst)});
   }
 
   // Points this close count as one in the drawing: single-precision coordinates meant to be one.
@@ -393,6 +528,8 @@ class SheetBuilder {
     return parts;
   }
 
+  // Intersection lines come last: with hidden lines removed, the faces are known by then and
+  // lines on faces hidden whole are not looked for.
   void EmitStrokes(Sheet& sheet) {
     const ScreenTolerance tolerance = Tolerance();
     const auto emit = [&](const ScreenEdge& edge, Style style, const Interval& part) {
@@ -400,8 +537,11 @@ class SheetBuilder {
     };
     std::optional<HiddenLines> hiddenLines;
     if (hide_) hiddenLines.emplace(std::move(triangles_), std::move(regions_), tolerance);
+    // Hidden intersection lines are looked for only when hidden edges are drawn.
+    AddIntersections(hiddenLines && !drawHidden_ ? &*hiddenLines : nullptr);
     HiddenLines::Scratch scratch = hiddenLines ? hiddenLines->MakeScratch() : HiddenLines::Scratch{};
     for (const PendingEdge& pending : edges_) {
+      const std::span<const std::uint32_t> ignored(ignored_.data() + pending.ignoredFirst, pending.ignoredCount);
       for (const ScreenEdge& edge : SeamFreeParts(pending)) {
         const double length = std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
         if (!(length > tolerance.flat)) continue;
@@ -409,7 +549,8 @@ class SheetBuilder {
           emit(edge, pending.style, {0.0, 1.0});
           continue;
         }
-        const std::vector<Interval> visible = hiddenLines->VisibleParts(edge, scratch);
+        const std::vector<Interval> visible =
+            pending.behind ? std::vector<Interval>{} : hiddenLines->VisibleParts(edge, ignored, scratch);
         for (const Interval& part : visible) emit(edge, pending.style, part);
         if (!drawHidden_) continue;
         const Style hidden{pending.style.layer, pending.style.color, StrokeKind::Hidden};
@@ -428,9 +569,12 @@ class SheetBuilder {
   double unitsPerMetre_;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
-  std::uint32_t solidCount_ = 0;
+  double creaseCosine_;
+  std::uint32_t faceCount_ = 0;
   double worldScale_ = 1.0;
   std::vector<PendingEdge> edges_;
+  std::vector<std::uint32_t> ignored_;  // the faces edges lie on, a run per edge
+  std::vector<PlacedSolid> solids_;
   std::vector<ScreenTriangle> triangles_;
   std::vector<ScreenRegion> regions_;
   CoplanarSeams seams_;

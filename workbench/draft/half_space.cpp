@@ -84,6 +84,7 @@ class MeshClipper {
   void Emit(const std::array<std::uint32_t, 3>& corners, std::size_t parent) {
     result_.triangles.push_back(corners);
     result_.normals.push_back(mesh_.normals[parent]);
+    result_.sources.push_back(mesh_.sources[parent]);
   }
 
   const WeldedMesh& mesh_;

@@ -26,7 +26,8 @@ Style StyleOf(const Entity& entity) {
 
 class Carrier {
  public:
-  Carrier(const GenerateOptions& options, Sheet& sheet) : projection_(options.view), sheet_(sheet) {
+  Carrier(const GenerateOptions& options, Sheet& sheet)
+      : projection_(options.view), sheet_(sheet), creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(cut->plane);
     }
@@ -50,7 +51,11 @@ class Carrier {
         const std::optional<SolidMesh> mesh = ReadSolidMesh(entity);
         if (!mesh) return;
         const WeldedMesh welded = Weld(*mesh);
-        for (const MeshEdge& edge : FeatureEdges(welded)) AddStroke(welded.points[edge.a], welded.points[edge.b], style);
+        const std::vector<EdgeUse> uses = SortedEdgeUses(welded);
+        const std::vector<Join> joins = EdgeJoins(welded, uses, creaseCosine_);
+        for (const MeshEdge& edge : FeatureEdges(welded, uses, joins)) {
+          AddStroke(welded.points[edge.a], welded.points[edge.b], style);
+        }
         return;
       }
       case host::kTypeLine: {
@@ -102,6 +107,7 @@ class Carrier {
 
   Projection projection_;
   Sheet& sheet_;
+  double creaseCosine_;
   std::vector<ClipPlane> cuts_;
   double defaultHeight_ = kDefaultTextHeight;
 };
