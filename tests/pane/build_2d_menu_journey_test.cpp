@@ -108,6 +108,39 @@ print)");
                 dashes + "\r\n" + dashes + "\r\n\r\n");
 }
 
+TEST_F(PaneTest, RemovingASelectionDeletesItsRecordAndLoadingNoneStillClearsEveryTick) {
+  const std::string read = Run(R"(click build-2d
+menu "Open Selection Dialog"
+click-cell 5072 "All views" 0
+click 5074
+read
+answer ok
+read
+click 5073
+click Exit
+print
+tab plans
+print)");
+  const std::vector<std::string> reads = Reads(read);
+  ASSERT_EQ(reads.size(), 2U) << read;
+  EXPECT_TRUE(reads[0].starts_with("\"Info\":")) << reads[0];
+  EXPECT_TRUE(Shows(reads[0], "text \"The selection has been deleted\"")) << reads[0];
+  EXPECT_TRUE(Shows(reads[1], "table 5072, 0 rows")) << reads[1];
+  EXPECT_TRUE(OfClass("HRSelection").empty());
+  EXPECT_NE(read.find("Cameras:\n  [ ] Street perspective\n  [ ] Axonometric\n  [ ] Site plan\n  [ ] Annotated plan\n"),
+            std::string::npos)
+      << read;
+  EXPECT_TRUE(read.ends_with("Plans:\n  [ ] Ground floor\n    [ ] Default\n")) << read;
+  for (const wb::Entity* camera : OfClass("hrSecCam")) EXPECT_EQ(Short(*camera, "@S2D="), 0);
+}
+
+TEST_F(PaneTest, DoubleClickingAPlanOpensNothing) {
+  EXPECT_EQ(RunFailing(R"(tab plans
+double-click "Ground floor"
+read)"),
+            "line 3: no window is open");
+}
+
 class ProgressDialogTest : public PaneTest {
  protected:
   void SetUp() override {

@@ -99,6 +99,44 @@ click Cancel)");
   EXPECT_TRUE(Changed(stored, CameraNamed("Axonometric")).empty());
 }
 
+TEST_F(PaneTest, ForcingAllLayersOnSparesTheDetailLevelsAndTwoLayersNeverShow) {
+  constexpr std::int32_t kSitePlan = 2;
+  HRCamera camera;
+  ASSERT_EQ(LoadGeneralCamera(camera, kSitePlan), 0);
+  CameraSettings settings;
+  camera.GetSettings(settings);
+  settings.layers.fill(0);
+  camera.SetSettings(settings);
+  ASSERT_EQ(UpdateGeneralCamera(camera, kSitePlan), 0);
+
+  const std::string read = Run(R"(double-click "Site plan"
+click 5033
+read
+click 5066
+read
+click 5065
+click Cancel
+click OK)");
+  const std::vector<std::string> reads = Reads(read);
+  ASSERT_EQ(reads.size(), 2U);
+  EXPECT_TRUE(Shows(reads[0], "table 5064, 8 rows")) << "the layers in use:\n" << reads[0];
+  EXPECT_TRUE(Shows(reads[1], "button 5066 \"\" icon 5048")) << reads[1];
+  EXPECT_TRUE(Shows(reads[1], "table 5064, 254 rows")) << "every layer but two";
+  EXPECT_TRUE(Shows(reads[1], "214 | Layer 215 | image 1")) << reads[1];
+  EXPECT_TRUE(Shows(reads[1], "219 | Layer 220 | image 1")) << reads[1];
+  EXPECT_EQ(reads[1].find("\n    215 |"), std::string::npos);
+  EXPECT_EQ(reads[1].find("\n    218 |"), std::string::npos);
+
+  // Everything on but the detail levels and the two hidden layers; the camera had no detail
+  // level, so it comes back with "Level 10".
+  const std::vector<std::int16_t> layers = CameraNamed("Site plan").FindAttribute("@LYRCFG=")->shorts;
+  ASSERT_EQ(layers.size(), 256U);
+  for (int n = 0; n < 256; ++n) {
+    const bool off = n == 200 || n == 206 || n == 209 || n == 212 || n == 215 || n == 218;
+    EXPECT_EQ(layers[static_cast<std::size_t>(n)], off ? 0 : 1) << "layer " << n;
+  }
+}
+
 TEST_F(PaneTest, ACameraOfASectionOrPlanIsOfferedNineDisplayModesAndNoSectionSymbols) {
   const std::string read = Run(R"(tab sections
 double-click A/Default
