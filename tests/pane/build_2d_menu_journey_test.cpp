@@ -1,11 +1,14 @@
 // A user's journeys through the pane's "Build 2D" menu: ticks for everything, selections saved,
 // refused, reported and loaded, and 2D drawings made under the progress dialog.
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "framework/shell_execute.h"
 #include "tests/draft_output/locking_child.h"
 #include "tests/drawing_file/scratch_folder.h"
 #include "tests/pane/pane_fixture.h"
+#include "views/hr_camera.h"
 
 namespace {
 
@@ -195,6 +198,23 @@ click Cancel)");
     EXPECT_TRUE(std::filesystem::exists(Output(view))) << view;
   }
   EXPECT_FALSE(std::filesystem::exists(Output("A_Default"))) << "Cancel before a run closes the dialog";
+}
+
+// The sample script that shows every dialog, as the picture script runs it.
+TEST_F(ProgressDialogTest, TheDialogsSampleScriptGoesThroughEveryDialog) {
+  std::ifstream in(PANDEX_SOURCE_DIR "/samples/scripts/dialogs.pane");
+  std::stringstream script;
+  script << in.rdbuf();
+  Run("tick \"Annotated plan\"");
+  const std::string out = Run(script.str());
+  EXPECT_EQ(Short(CameraNamed("Axonometric"), "@VIEWMODE="), HRCamera::k3DPerspective);
+  EXPECT_EQ(Text(CameraNamed("Axonometric"), "@COMMENT="), "Seen from the south-east");
+  EXPECT_EQ(OfClass("HRSelection").size(), 2U) << "the sample's and the one saved once";
+  EXPECT_NE(out.find("selreport.txt"), std::string::npos) << out;
+  EXPECT_TRUE(Shows(out, "text \"File 7 of 7\"")) << out;
+  const auto files = std::filesystem::directory_iterator(folder_ / "2D_");
+  EXPECT_EQ(std::count_if(begin(files), end(files), [](const auto& file) { return file.path().extension() == ".dxf"; }),
+            7);
 }
 
 }  // namespace

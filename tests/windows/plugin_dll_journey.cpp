@@ -124,8 +124,8 @@ void LockedTargetJourney(const HRUtility::BuildStep& first) {
   HRUtility::Build2DBatch cameras(HRUtility::BuildMode::Cameras, {}, {});
   const HRUtility::BuildResult result = cameras.Run();
   CloseHandle(held);
-  Check(held != INVALID_HANDLE_VALUE && result.steps.size() == 3 &&
-            result.steps[0].outcome == HRUtility::BuildStep::Outcome::Locked && result.Saved() == 2 &&
+  Check(held != INVALID_HANDLE_VALUE && result.steps.size() == 4 &&
+            result.steps[0].outcome == HRUtility::BuildStep::Outcome::Locked && result.Saved() == 3 &&
             ReadFile(dxf) == before,
         "a target held open by another program is skipped as in use and kept, the others are made");
 }
@@ -140,7 +140,8 @@ void BuildJourney(const std::filesystem::path& folder) {
   HRUtility::Build2DBatch batch(HRUtility::BuildMode::All, CollectSectionHandles(db.handle),
                                 CollectPlanHandles(db.handle));
   const HRUtility::BuildResult result = batch.Run();
-  Check(result.total == 6 && result.AllSaved(), "the 2D build saves all 6 ticked views (" +
+  // The sample's ticked views: four cameras, a camera of each of the two sections and of the plan.
+  Check(result.total == 7 && result.AllSaved(), "the 2D build saves all 7 ticked views (" +
                                                     std::to_string(result.Saved()) + " of " +
                                                     std::to_string(result.total) + ")");
   Check(reentries > 0, "the build re-entered the library " + std::to_string(reentries) + " times");

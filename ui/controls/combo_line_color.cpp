@@ -3,9 +3,7 @@
 #include "ui/controls/combo_line_color.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
+#include <charconv>
 #include <string>
 
 #include "framework/cdc.h"
@@ -89,10 +87,10 @@ std::int32_t CComboLineColor::GetSelectedColor() const {
   if (selected < 0) return -1;
   const std::string text = GetLBText(selected);
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return -1;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), nullptr, 10);
-  if (errno != 0 || value > std::numeric_limits<std::int32_t>::max()) return -1;
-  return static_cast<std::int32_t>(value);
+  // The leading digits, as a decimal reading does; too many of them is no colour.
+  std::int32_t value = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return -1;
+  return value;
 }
 
 // A cancelled picker keeps the colour that was current; either way the list is filled again,
