@@ -16,6 +16,9 @@
 #include "app/drawing_summary.h"
 #include "app/pane_command.h"
 #include "app/plugin_session.h"
+#ifdef PANDEX_WITH_SERVE
+#include "app/serve/serve_command.h"
+#endif
 #include "app/ui_gallery_command.h"
 #include "app/view_edit.h"
 #include "app/views_summary.h"
@@ -95,6 +98,9 @@ int main(int argc, char** argv) {
   CLI::App* gallery = app::AddUiGalleryCommand(app);
 
   const app::PaneCommand pane(app, kNamed);
+#ifdef PANDEX_WITH_SERVE
+  const app::serve::ServeCommand serve(app, kNamed);
+#endif
 
   try {
     app.parse(argc, argv);
@@ -109,6 +115,9 @@ int main(int argc, char** argv) {
   try {
     if (*gallery) return app::RunUiGallery(*gallery, std::cout);
     if (pane.Chosen()) return pane.Run(std::cout, std::cerr);
+#ifdef PANDEX_WITH_SERVE
+    if (serve.Chosen()) return serve.Run(std::cout, std::cerr);
+#endif
     if (*build2d) {
       static const std::map<std::string, HRUtility::BuildMode> kModes = {{"all", HRUtility::BuildMode::All},
                                                                          {"cameras", HRUtility::BuildMode::Cameras},

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "workbench/draft/projection.h"
+#include "workbench/draft/sheet_writer.h"
 #include "workbench/finite_values.h"
 
 namespace wb {
@@ -64,6 +66,17 @@ std::optional<std::array<double, 4>> PlanExtents(const Drawing& drawing) {
     }
   }
   return bounds.Result();
+}
+
+std::optional<std::array<double, 4>> ViewExtents(const Drawing& drawing, const draft::GenerateOptions& view) {
+  constexpr double kMarginShare = 0.05;
+  const std::optional<draft::Box2> box = draft::SheetExtent(draft::GenerateSheet(drawing, view));
+  if (!box) return std::nullopt;
+  const double margin = std::max({box->max.x - box->min.x, box->max.y - box->min.y, kLeastExtent}) * kMarginShare;
+  // The 2D drawing lies in sheet coordinates; the host's window is centred on the target.
+  const draft::Point2 offset = draft::Projection(view.view).SheetOffset();
+  return std::array<double, 4>{box->min.x - margin + offset.x, box->min.y - margin + offset.y,
+                               box->max.x + margin + offset.x, box->max.y + margin + offset.y};
 }
 
 }  // namespace wb

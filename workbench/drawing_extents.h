@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "workbench/draft/generate_sheet.h"
 #include "workbench/drawing.h"
 
 namespace wb {
@@ -12,5 +13,9 @@ namespace wb {
 // when nothing is shown. An extent without width or height is widened to one drawing unit
 // about its middle, so a window built from it always has an area.
 std::optional<std::array<double, 4>> PlanExtents(const Drawing& drawing);
+
+// The window around everything a view shows (its 2D drawing), in view coordinates, with a
+// margin of a twentieth of the larger side; nullopt when the view shows nothing.
+std::optional<std::array<double, 4>> ViewExtents(const Drawing& drawing, const draft::GenerateOptions& view);
 
 }  // namespace wb

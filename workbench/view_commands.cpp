@@ -5,7 +5,9 @@
 #include "shell/host/argument_blocks.h"
 #include "workbench/command_table.h"
 #include "workbench/display_state.h"
+#include "workbench/drawing_extents.h"
 #include "workbench/finite_values.h"
+#include "workbench/view_generate_options.h"
 #include "workbench/workbench.h"
 
 namespace wb {
@@ -113,6 +115,15 @@ host::Status SetScaleMode() {
   return host::kOk;
 }
 
+// While the scale is automatic the window follows the drawing: a view turned to face a cut
+// shows the cut drawing whole, and a camera captured from it stores that window.
+void FitWindowToCutView() {
+  ViewState& view = View();
+  const Drawing* drawing = Workbench::Get().Find(Workbench::Get().Current());
+  if (!view.AutoScaling() || drawing == nullptr) return;
+  if (const auto extents = ViewExtents(*drawing, GenerateOptionsOfView(false))) view.window = *extents;
+}
+
 // A vertical cut needs a direction in plan: a cut line whose ends meet in plan has none.
 // The host turns the view to face a cut it is asked to show: square on to a section from the
 // side it keeps, straight down onto a plan, both in parallel projection.
@@ -128,6 +139,7 @@ void FaceSection(const SectionCut& cut) {
   view.target = middle;
   view.eye = {awayX, awayY, middle.z};
   view.perspective = false;
+  FitWindowToCutView();
 }
 
 void FacePlan(const PlanView& plan) {
@@ -135,6 +147,7 @@ void FacePlan(const PlanView& plan) {
   view.target = plan.base;
   view.eye = {plan.base.x, plan.base.y, plan.base.z + kPlanEyeHeight};
   view.perspective = false;
+  FitWindowToCutView();
 }
 
 bool SectionPointsUsable(const std::array<host::Point3f, 4>& points) {

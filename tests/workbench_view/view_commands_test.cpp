@@ -2,10 +2,12 @@
 // that cannot be drawn are refused, redraws are held while redrawing is off, and the section
 // and plan cuts replace each other.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <tuple>
 
 #include "tests/workbench/host_fixture.h"
+#include "workbench/draft/solid_mesh.h"
 
 namespace {
 
@@ -77,6 +79,47 @@ TEST_F(ViewCommandsTest, SectionCutAndPlanViewTakeTheirPointsAndEndEachOther) {
   EXPECT_EQ(taken.cutType, 'w');
   const host::Point3f points[4] = {taken.base, taken.xPoint, taken.yPoint, taken.dir};
   for (int i = 0; i < 4; ++i) ExpectPoint(points[i], plan[i]);
+}
+
+// While the scale is automatic the window follows the drawing: a view turned to face a cut shows
+// the cut drawing whole (and a camera captured from it stores that window), not the window the
+// view had before. A fixed scale keeps the window.
+TEST_F(ViewCommandsTest, AViewTurnedToFaceACutShowsItWholeWhileTheScaleIsAutomatic) {
+  wb::Entity& wall = Current().Add(host::kTypeSolid);
+  wb::draft::WriteSolidMesh(wall, wb::draft::MakeBox({0, 0, 0}, {20, 4, 3}));
+  const host::Point3f section[4] = {{-5, 2, 0}, {25, 2, 0}, {-5, 2, 1}, {-5, -28, 0}};
+  const std::array<double, 4> before = View().window;
+
+  View().scaleMode = 'f';
+  std::copy(section, section + 4, globp);
+  ASSERT_EQ(Run("set_vsect_plane"), 1);
+  EXPECT_EQ(View().window, before);
+
+  View().scaleMode = 'a';
+  std::copy(section, section + 4, globp);
+  ASSERT_EQ(Run("set_vsect_plane"), 1);
+  const std::array<double, 4>& window = View().window;
+  // The cut wall runs 20 long about the target (the cut line's middle) and 3 high from z 0.
+  EXPECT_LE(window[0], -10.0);
+  EXPECT_GE(window[2], 10.0);
+  EXPECT_LE(window[1], 0.0);
+  EXPECT_GE(window[3], 3.0);
+  EXPECT_LT(window[2] - window[0], 23.0) << "a margin, not the old window";
+  EXPECT_NE(window, before);
+
+  // Straight down onto a plan: the window is about the target too, though the plan's 2D
+  // drawing lies in the drawing's own x and y.
+  const host::Point3f plan[4] = {{2, 1, 1}, {3, 1, 1}, {2, 2, 1}, {2, 1, 2}};
+  std::copy(plan, plan + 4, globp);
+  globc[109] = 'w';
+  ASSERT_EQ(Run("planv"), 1);
+  EXPECT_LE(window[0], -2.0);
+  EXPECT_GT(window[0], -3.5);
+  EXPECT_GE(window[2], 18.0);
+  EXPECT_LT(window[2], 19.5);
+  EXPECT_LE(window[1], -1.0);
+  EXPECT_GE(window[3], 3.0);
+  EXPECT_LT(window[3] - window[1], 7.0);
 }
 
 }  // namespace

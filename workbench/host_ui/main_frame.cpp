@@ -50,8 +50,11 @@ bool MainFrame::Create(const std::string& title, bool answerPaneManager) {
   prompt_.Create(kIdlePrompt, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, CRect(), this, kPromptId);
   commandLine_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, CRect(), this, kCommandLineId);
   framework::SetHostMainWindow(m_hWnd);
-  Workbench::Get().SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
-  Workbench::Get().Questions() = {&PickColour, &PickSymbol, [] { framework::LetInputThrough(); }};
+  // A drawing is shown whole when the window opens on it.
+  Workbench& bench = Workbench::Get();
+  if (const Drawing* drawing = bench.Find(bench.Current())) FitViewWindow(*drawing);
+  bench.SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
+  bench.Questions() = {&PickColour, &PickSymbol, [] { framework::LetInputThrough(); }};
   InstallColourLibrary(true);
   LayOut();
   return true;
@@ -180,12 +183,12 @@ BOOL MainFrame::PreTranslateMessage(MSG* msg) {
     }
     return FALSE;
   }
-  if (pick_ && msg->hwnd == commandLine_.m_hWnd && msg->message == WM_KEYDOWN) {
-    if (msg->wParam == VK_RETURN) {
+  const bool inPick = msg->hwnd == commandLine_.m_hWnd || msg->hwnd == viewport_.m_hWnd;
+  if (pick_ && inPick && msg->message == WM_KEYDOWN) {
+    if (msg->wParam == VK_RETURN && msg->hwnd == commandLine_.m_hWnd) {
       pick_->TakeTyped(commandLine_.GetWindowText());
       commandLine_.SetWindowText("");
-      ShowPrompt(pick_->Prompt());
-      viewport_.SetPickedPoints(pick_->Points());
+      ShowPickProgress();
       return TRUE;
     }
     if (msg->wParam == VK_ESCAPE) {
@@ -194,6 +197,17 @@ BOOL MainFrame::PreTranslateMessage(MSG* msg) {
     }
   }
   return FALSE;
+}
+
+void MainFrame::TakePickedPoint(const host::Point3f& point) {
+  if (!pick_) return;
+  pick_->Take(point);
+  ShowPickProgress();
+}
+
+void MainFrame::ShowPickProgress() {
+  ShowPrompt(pick_->Prompt());
+  viewport_.SetPickedPoints(pick_->Points());
 }
 
 // A click on a docked pane's close box closes the pane as its own window would be closed.
@@ -252,6 +266,7 @@ std::optional<std::vector<host::Point3f>> MainFrame::PickPoints(std::vector<std:
   pick_.emplace(std::move(prompts));
   const HWND focusBefore = ::GetFocus();
   EnablePanes(false);
+  viewport_.BeginPick([this](const host::Point3f& point) { TakePickedPoint(point); });
   ShowPrompt(pick_->Prompt());
   commandLine_.SetWindowText("");
   commandLine_.SetFocus();
@@ -263,7 +278,7 @@ std::optional<std::vector<host::Point3f>> MainFrame::PickPoints(std::vector<std:
   if (pick_->Finished() && !pick_->Cancelled()) points = pick_->Points();
   pick_.reset();
   if (::IsWindow(self)) {
-    viewport_.SetPickedPoints({});
+    viewport_.EndPick();
     ShowPrompt(kIdlePrompt);
     EnablePanes(true);
     if (::IsWindow(focusBefore)) ::SetFocus(focusBefore);

@@ -66,6 +66,9 @@ class MainFrame : public CWnd {
   std::optional<std::vector<host::Point3f>> PickPoints(std::vector<std::string> prompts);
   void AddViewFromPicks(int subCommand, std::vector<std::string> prompts);
   void ShowPrompt(const std::string& text);
+  // A point clicked in the viewport's plan: the next point of the pick under way.
+  void TakePickedPoint(const host::Point3f& point);
+  void ShowPickProgress();
   void EnablePanes(bool enable);
   // A docked pane's caption, and its close box, in client coordinates.
   std::optional<CRect> CaptionOf(const DockingPane& pane) const;
