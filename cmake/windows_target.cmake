@@ -1,9 +1,9 @@
 # 32-bit Windows: the plug-in as Pandex.dll, exporting its entry, over the host's libraries made
 # from the workbench (QELDLL.dll, QELINFO.dll, DsgMode.dll) and the UI framework layer's own
-# library (pandex_framework.dll), and the journeys in tests/windows, run by CTest under wine.
+# library (pandex_framework.dll), and the journey in tests/windows, run by CTest under wine.
 #
 # Drawing files are left out of the Windows host (Debian has no SQLite for MinGW): opening and
-# saving one is refused with that reason, and the journeys keep their drawings in memory.
+# saving one is refused with that reason, and the journey keeps its drawing in memory.
 # Everything else of the workbench is there.
 
 # QELDLL.dll: the workbench less its drawing files and less the calls of the sibling libraries.
@@ -24,7 +24,7 @@ foreach(library QELINFO DsgMode)
   target_link_libraries(${library} PRIVATE pandex_workbench)
 endforeach()
 
-# The host's libraries, the framework's and the journeys share C++ objects and exceptions, so
+# The host's libraries, the framework's and the journey share C++ objects and exceptions, so
 # they share one C++ runtime (libstdc++-6.dll and its companions, copied beside them).
 # Everything of theirs is exported, as the host's own C++ interface and the UI framework's
 # classes are to whoever links them.

@@ -2,11 +2,13 @@
 // house's model: the loader attaches the library, the host's main window runs its entry with
 // sub-commands, a scripted user works in the docked pane (clicks, ticks, renames, the points of
 // a new section typed at the host's prompt), and the drawing's records show what was made; the
-// loader's detach takes it all away and a second load reads the views back. The library shares
+// loader's detach takes it all away and a second load reads the views back and builds the ticked
+// ones into 2D drawings from the pane's "Build 2D" menu. The library shares
 // the UI framework's library with the host, so its pane is a window of the host's own window
 // system. The host loads it as it loads its other libraries, through the framework's loader.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "shell/host/argument_blocks.h"
 #include "tests/record_layout/record_layout.h"
 #include "tests/windows/journey_checks.h"
+#include "tests/windows/pane_build_2d.h"
 #include "workbench/host_ui/main_frame.h"
 #include "workbench/workbench.h"
 
@@ -106,7 +109,25 @@ std::vector<std::string> PaneCalls() {
   return calls;
 }
 
+// The cameras ticked for 2D, the sections' own among them: one 2D drawing each.
+int TickedViews() {
+  int ticked = 0;
+  for (const char* className : {"HRCamera", "hrSecCam"}) {
+    for (const wb::Entity* camera : OfClass(className)) ticked += Value(*camera, "@S2D=").shortValue == 1 ? 1 : 0;
+  }
+  return ticked;
+}
+
 // --- The library and the host's window ------------------------------------------------------
+
+// The library's entry as the host runs it, counted: the 2D build re-enters it through the
+// host's overlay at each switch back to the geometric mode.
+FARPROC pluginEntry = nullptr;
+int entries = 0;
+void CountedEntry() {
+  ++entries;
+  pluginEntry();
+}
 
 // The library as the system's loader holds it, and the host's main window it docks into.
 class LoadedPlugin {
@@ -121,7 +142,8 @@ class LoadedPlugin {
     Check(entry != nullptr, "the library exports \"Pandex\" under its plain name");
     if (entry == nullptr) return;
     // Loaded and attached by the system: the host only learns where the entry is.
-    Bench().LoadPlugin({nullptr, nullptr, entry});
+    pluginEntry = entry;
+    Bench().LoadPlugin({nullptr, nullptr, &CountedEntry});
     frame_ = std::make_unique<wb::ui::MainFrame>();
     Check(frame_->Create("Workbench - Pandex.dll"), "the host's main window is made");
   }
@@ -260,6 +282,20 @@ void ReloadJourney(LoadedPlugin& plugin) {
         "the reloaded library's pane shows the views the first load made:\n" + tree);
 }
 
+// The ticked views built into 2D drawings beside the drawing, as the user starts it in the pane.
+void Build2DJourney(LoadedPlugin& plugin) {
+  const std::filesystem::path folder = journey::ScratchFolder("pandex-dll-journey");
+  Bench().SetDrawingPath(Bench().Current(), (folder / "house.pdx").string());
+  const int ticked = TickedViews();
+  Check(ticked == 2, "the drawing ticks \"Camera 0\" and the first section's \"Default\" for 2D (" +
+                         std::to_string(ticked) + " views)");
+  entries = 0;
+  journey::BuildFromThePane([&plugin](const std::string& lines) { return plugin.Run(lines); }, folder, ticked);
+  Check(entries > 0, "the build re-entered the library through the host's overlay (" + std::to_string(entries) + " entries)");
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
 }  // namespace
 
 int main() {
@@ -280,7 +316,10 @@ int main() {
   }
   {
     LoadedPlugin plugin;
-    if (plugin.Ready()) ReloadJourney(plugin);
+    if (plugin.Ready()) {
+      ReloadJourney(plugin);
+      Build2DJourney(plugin);
+    }
   }
   Check(Bench().Memory().Outstanding() == 0 && Bench().Records().OpenCount() == 0,
         "every text and list the host handed out was released and every record closed");
