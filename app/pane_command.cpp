@@ -15,6 +15,7 @@
 #include "samples/sample_drawing.h"
 #include "workbench/drawing_file.h"
 #include "workbench/drawing_file_lock.h"
+#include "workbench/host_ui/host_libraries.h"
 #include "workbench/host_ui/main_frame.h"
 #include "workbench/workbench.h"
 
@@ -45,6 +46,8 @@ PaneCommand::PaneCommand(CLI::App& program, const CLI::Validator& named) {
   command_->add_option("--render", renderFolder_, "Folder for a picture (SVG) of the screen after each action")
       ->check(named);
   command_->add_flag("--undocked", undocked_, "The host does not dock panes: the pane stays a plain window in the frame");
+  command_->add_flag("--without-colour-library", withoutColourLibrary_,
+                     "The host's colour library is missing: the section settings offer no recent colours");
 }
 
 bool PaneCommand::Chosen() const { return command_->parsed(); }
@@ -65,10 +68,13 @@ int PaneCommand::Run(std::ostream& out, std::ostream& err) const {
   if (!drawing_.empty()) lock.emplace(drawing_, wb::DrawingFileLock::Mode::Exclusive);
   const PluginSession session(drawing_.empty() ? samples::MakeSampleDrawing() : wb::OpenDrawingFile(drawing_));
   wb::Workbench& bench = wb::Workbench::Get();
-  if (!drawing_.empty()) bench.SetDrawingPath(bench.Current(), drawing_);
+  // The sample has no file: its 2D drawings go where "build-2d" puts the sample's.
+  bench.SetDrawingPath(bench.Current(), drawing_.empty() ? (std::filesystem::current_path() / "sample.pdx").string()
+                                                         : std::filesystem::absolute(drawing_).string());
   wb::ui::MainFrame frame;
   const std::string shown = drawing_.empty() ? "sample house" : std::filesystem::path(drawing_).filename().string();
   if (!frame.Create("Workbench - " + shown, !undocked_)) throw std::runtime_error("cannot open the main window");
+  if (withoutColourLibrary_) wb::ui::InstallColourLibrary(false);
   frame.RunSubCommand(kShowPane);
 
   script::Runner runner(frame, {drawing_, renderFolder_}, out);

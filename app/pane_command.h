@@ -29,6 +29,7 @@ class PaneCommand {
   std::string script_;
   std::string renderFolder_;
   bool undocked_ = false;
+  bool withoutColourLibrary_ = false;
 };
 
 }  // namespace app

@@ -178,6 +178,7 @@ BuildResult Build2DBatch::Run() {
   result.total = Count();
   upper_ = std::clamp(result.total, 0, 0xFFFF);  // the bar's range is 16-bit
   position_ = 0;
+  if (runStart_) runStart_(upper_);
   switch (mode_) {
     case BuildMode::Cameras: CameraPass(names, result); break;
     case BuildMode::Sections: OwnedPass<HRSection>(sections_, false, names, result); break;

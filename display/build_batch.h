@@ -48,6 +48,9 @@ class Build2DBatch {
   Build2DBatch(BuildMode mode, std::vector<host::EntityHandle> sections, std::vector<host::EntityHandle> plans);
 
   void OnProgress(std::function<void(const BuildProgress&)> callback) { progress_ = std::move(callback); }
+  // Told the bar's upper bound once the 2D folder is there and the views are counted, before
+  // the first view is handled.
+  void OnRunStart(std::function<void(std::int32_t upper)> callback) { runStart_ = std::move(callback); }
   // The folder that receives the 2D folder, in place of the drawing's own folder.
   void SetOutputParent(std::string folder) { outputParent_ = std::move(folder); }
   // Lets cameras' own 2D file names lead anywhere (see OwnOutputFile).
@@ -78,6 +81,7 @@ class Build2DBatch {
   std::vector<host::EntityHandle> sections_;
   std::vector<host::EntityHandle> plans_;
   std::function<void(const BuildProgress&)> progress_;
+  std::function<void(std::int32_t)> runStart_;
   std::function<SaveNotes()> notes_;
   std::string outputParent_;
   bool ownFilesAnywhere_ = false;

@@ -41,9 +41,17 @@ BOOL CDialog::CreateIndirect(const DialogTemplate& dialogTemplate, CWnd* parent)
 INT_PTR CDialog::DoModal() {
   const DialogTemplate* found = FindTemplate();
   if (found == nullptr || m_hWnd) return -1;
-  // The owner is the top-level window of the parent, else the main window.
-  CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-  const HWND owner = parent != nullptr ? framework::GetTopLevelWindow(parent->m_hWnd) : HWND();
+  // The owner is the top-level window of the parent. Without a parent it is the window the
+  // user works in (a dialog that opens a dialog stays behind it, disabled), else the main window.
+  HWND owner;
+  const HWND active = ::GetActiveWindow();
+  if (m_pParentWnd != nullptr) {
+    owner = framework::GetTopLevelWindow(m_pParentWnd->m_hWnd);
+  } else if (::IsWindowVisible(active) && ::IsWindowEnabled(active)) {
+    owner = active;
+  } else if (CWnd* main = AfxGetMainWnd()) {
+    owner = framework::GetTopLevelWindow(main->m_hWnd);
+  }
   const HWND focusBefore = ::GetFocus();
   const bool disableOwner = ::IsWindow(owner) && ::IsWindowEnabled(owner);
   if (disableOwner) ::EnableWindow(owner, FALSE);

@@ -75,6 +75,7 @@ BOOL FreeLibrary(HMODULE module) {
 namespace framework {
 
 void AddLibraryFolder(std::string folder) { Table().folders.push_back(std::move(folder)); }
+void RemoveLibraryFolder(const std::string& folder) { std::erase(Table().folders, folder); }
 void ClearLibraryFolders() { Table().folders.clear(); }
 std::size_t LoadedLibraryCount() { return Table().modules.size(); }
 

@@ -24,6 +24,7 @@ namespace framework {
 // Folders searched before the system's own places, in the order added (the host adds the
 // folder of its libraries).
 void AddLibraryFolder(std::string folder);
+void RemoveLibraryFolder(const std::string& folder);
 void ClearLibraryFolders();
 std::size_t LoadedLibraryCount();
 

@@ -233,6 +233,12 @@ bool RunModalLoop(HWND modalWindow, const std::function<bool()>& ended) {
   return true;
 }
 
+void LetInputThrough() {
+  PumpPendingMessages();
+  if (InputSource* source = GetInputSource()) source->InputWhileBusy();
+  PumpPendingMessages();
+}
+
 void ResetMessageQueue() {
   Queue& q = TheQueue();
   q.messages.clear();

@@ -48,6 +48,9 @@ namespace framework {
 class InputSource {
  public:
   virtual bool AwaitInput(HWND modalWindow) = 0;
+  // The program is busy but lets input through (between the steps of a long run): the source
+  // may deliver what the person does meanwhile. Nothing by default.
+  virtual void InputWhileBusy() {}
 
  protected:
   ~InputSource() = default;
@@ -77,6 +80,10 @@ bool PumpOneMessage();
 std::size_t PumpPendingMessages();
 std::size_t PendingMessageCount();
 std::size_t LiveTimerCount();
+
+// A pause of a long piece of work: delivers what is queued, lets the input source act, and
+// delivers what that brought.
+void LetInputThrough();
 
 // Runs messages until `ended` answers true; while the queue is empty it waits for input from
 // the input source. Answers false when the source had no more input before the run ended.

@@ -109,6 +109,15 @@ bool ScriptedUser::AwaitInput(HWND) {
   return true;
 }
 
+void ScriptedUser::ActWhileBusy(Answer action) { busyActions_.push_back(std::move(action)); }
+
+void ScriptedUser::InputWhileBusy() {
+  if (busyActions_.empty()) return;
+  Answer action = std::move(busyActions_.front());
+  busyActions_.pop_front();
+  action(*this, ActiveWindow());
+}
+
 HWND ScriptedUser::ActiveWindow() const {
   const HWND active = ::GetActiveWindow();
   if (::IsWindowVisible(active)) return active;
@@ -185,6 +194,17 @@ void ScriptedUser::PressWith(UINT modifier, UINT virtualKey) {
 
 void ScriptedUser::Type(std::string_view text) {
   for (char c : text) input::Character(c);
+}
+
+void ScriptedUser::TypeOver(HWND field, std::string_view text) {
+  Click(field);
+  Press(VK_HOME);
+  PressWith(VK_SHIFT, VK_END);
+  if (text.empty()) {
+    Press(VK_DELETE);
+  } else {
+    Type(text);
+  }
 }
 
 void ScriptedUser::Wait(DWORD milliseconds) { input::Wait(milliseconds); }
@@ -317,8 +337,10 @@ void ScriptedUser::ChooseComboItem(HWND combo, int index) {
     return CRect(r);
   };
   ScrollIntoView(list, itemRect, ClientOf(list));
+  // A taken item closes the list. What the combo selects afterwards is its owner's affair: a
+  // handler may answer the choice with another selection (a picker's result, say).
   Click(list, itemRect().CenterPoint());
-  if (static_cast<int>(::SendMessage(combo, CB_GETCURSEL, 0, 0)) != index) {
+  if (::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) {
     throw ScriptError("the combo box did not take item " + std::to_string(index));
   }
 }

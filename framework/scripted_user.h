@@ -40,6 +40,9 @@ class ScriptedUser final : public InputSource {
   // Queues a click on the button with that id of the next message box or dialog.
   void AnswerNextWithButton(int buttonId);
   std::size_t PendingAnswers() const { return answers_.size(); }
+  // Queues something the user does while the program is busy, at its next pause.
+  void ActWhileBusy(Answer action);
+  std::size_t PendingBusyActions() const { return busyActions_.size(); }
   // Modal windows that waited with no answer queued (each was closed as cancelled).
   int UnansweredModals() const { return unanswered_; }
 
@@ -63,6 +66,9 @@ class ScriptedUser final : public InputSource {
   void Press(UINT virtualKey);
   void PressWith(UINT modifier, UINT virtualKey);
   void Type(std::string_view text);
+  // Replaces a field's text: clicks into it, selects all of it (Home, Shift+End) and types over
+  // it (an empty text deletes it).
+  void TypeOver(HWND field, std::string_view text);
   void Wait(DWORD milliseconds);
 
   // Trees, by item path: the texts from the root down, separated by "/" ("Section 0/Default").
@@ -108,6 +114,7 @@ class ScriptedUser final : public InputSource {
 
  private:
   bool AwaitInput(HWND modalWindow) override;
+  void InputWhileBusy() override;
   POINT ItemPart(HWND tree, HTREEITEM item, UINT part);
   void ShowItem(HWND tree, HTREEITEM item);
   // Clicks the arrows of the scroll bar of `scrollable` until `place` (answering where the
@@ -116,6 +123,7 @@ class ScriptedUser final : public InputSource {
   CRect ListCell(HWND list, int row, int column);
 
   std::deque<Answer> answers_;
+  std::deque<Answer> busyActions_;
   int unanswered_ = 0;
   InputSource* previous_;
 };

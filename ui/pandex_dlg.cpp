@@ -211,6 +211,3 @@ LRESULT CPandexDlg::OnHostPreTranslate(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-void CPandexDlg::OnBuild2D() {}
-
-void CPandexDlg::OnItemDoubleClick(NMHDR*, LRESULT* result) { *result = 0; }

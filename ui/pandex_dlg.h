@@ -58,6 +58,11 @@ class CPandexDlg : public CDialog {
   // The host's pane manager, or null when the host did not answer (the pane is not docked).
   CPaneManager* PaneManager() const { return paneManager_; }
 
+  // Ticks (or unticks) every object of the tree, cameras of sections and plans included.
+  void SelectAllFor2D(bool state);
+  // Stores the current ticks as a selection under the name.
+  void SaveSelection(const std::string& name);
+
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
@@ -75,9 +80,9 @@ class CPandexDlg : public CDialog {
   void OnUpdateCamera();
   void OnExecute();
   void OnAddCameraView();
-  // The "Build 2D" menu and the settings dialogs of a double-click are not part of the pane
-  // yet: the button and the double-click do nothing until they are.
+  // The "Build 2D" menu: ticks, selections and 2D drawings.
   void OnBuild2D();
+  // The settings dialog of the selected camera or section.
   void OnItemDoubleClick(NMHDR* header, LRESULT* result);
 
   // Tree and tabs.
@@ -101,6 +106,13 @@ class CPandexDlg : public CDialog {
   template <class Owner>
   void FillOwnerTree(int kind, std::vector<host::EntityHandle>& handles);
   void SetButtonStates(HTREEITEM selected);
+  // The 2D commands of the menu.
+  void AskAndSaveSelection();
+  void GenerateDrawings(int mode);
+  // The settings dialogs a double-click opens.
+  void EditGeneralCamera(HTREEITEM item);
+  void EditSection(HTREEITEM item);
+  void EditOwnedCamera(HTREEITEM item, int kind);
 
   int SelectedTab() const { return tabs_.GetCurSel(); }
   // The image of an item's root: the kind of object the item belongs to.

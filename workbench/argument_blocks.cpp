@@ -51,7 +51,7 @@ void ResetArgumentBlocks() {
   std::fill(std::begin(globr), std::end(globr), 0.0F);
   std::fill(std::begin(globp), std::end(globp), host::Point3f{0.0F, 0.0F, 0.0F});
   std::fill(std::begin(globc), std::end(globc), '\0');
-  db.handle = 0;
+  db = host::DbBlock{};
   for (const FloatSetting& setting : kFloatSettings) globr[setting.slot] = setting.value;
   for (const LetterSetting& setting : kLetterSettings) globc[setting.slot] = setting.value;
 }

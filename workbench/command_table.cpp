@@ -34,12 +34,12 @@ std::optional<host::Status> Run(const CommandMap& map, std::string_view name) {
 }  // namespace
 
 std::optional<host::Status> RunHostCommand(std::string_view name) {
-  static const CommandMap commands = BuildMap({ViewCommands(), DisplayCommands(), Output2DCommands()});
+  static const CommandMap commands = BuildMap({ViewCommands(), DisplayCommands(), Output2DCommands(), LibraryCommands()});
   return Run(commands, name);
 }
 
 std::optional<host::Status> RunHostOverlay(std::string_view name) {
-  static const CommandMap overlays = BuildMap({DisplayOverlays(), Output2DOverlays()});
+  static const CommandMap overlays = BuildMap({DisplayOverlays(), Output2DOverlays(), LibraryOverlays()});
   return Run(overlays, name);
 }
 

@@ -23,6 +23,8 @@ std::span<const NamedCommand> DisplayCommands();
 std::span<const NamedCommand> DisplayOverlays();
 std::span<const NamedCommand> Output2DCommands();
 std::span<const NamedCommand> Output2DOverlays();
+std::span<const NamedCommand> LibraryCommands();
+std::span<const NamedCommand> LibraryOverlays();
 
 // A solid build that carries a section or plan cut (globc[243] 's', the cut's points in
 // globp[0..3]) makes that cut the view's; back in plain geometry no cut is shown.

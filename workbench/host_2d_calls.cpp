@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "shell/host/qeldll_2d.h"
 #include "workbench/draft/file_lock.h"
+#include "workbench/host_folders.h"
 #include "workbench/host_call_support.h"
 
 namespace {
@@ -23,16 +23,6 @@ const char* Keep(std::string text) {
   static std::string kept;
   kept = std::move(text);
   return kept.c_str();
-}
-
-std::filesystem::path SpecialFolder() {
-  Output2DState& state = State();
-  if (state.specialFolder.empty()) {
-    state.specialFolder = std::filesystem::temp_directory_path() / ("pandex-host-" + std::to_string(::getpid()));
-  }
-  std::error_code error;
-  std::filesystem::create_directories(state.specialFolder, error);
-  return state.specialFolder;
 }
 
 }  // namespace
@@ -83,7 +73,7 @@ host::Status Session_CheckLockEx(const char* file, char userText[host::kLockText
 char* GetFileFromSpecialDir(std::int32_t kind, char letter) {
   if (Fault("GetFileFromSpecialDir")) return nullptr;
   const std::string name = "work" + std::to_string(kind) + std::string(1, letter);
-  return Workbench::Get().Memory().DuplicateText((SpecialFolder() / name).string());
+  return Workbench::Get().Memory().DuplicateText((HostWorkFolder() / name).string());
 }
 
 std::int32_t GetSymbolString(const char* name, char** text) {

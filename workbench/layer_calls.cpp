@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "shell/host/qeldll_dialogs.h"
 #include "shell/host/qeldll_view.h"
 #include "workbench/host_call_support.h"
 #include "workbench/layer_table.h"
@@ -70,4 +71,15 @@ const char* HDL_Get_LayerName(host::LayerTableHandle table, std::int32_t layer) 
   std::string& name = Workbench::Get().LayerTable().name;
   name = found->name;
   return name.c_str();
+}
+
+// Every live entity marks the layer it lies on; the mode asks for variants this host does not
+// distinguish.
+void hdl_test_used_layers(std::int32_t drawingLayers, std::uint8_t used[256], std::int32_t /*mode*/) {
+  if (call::Fault(__func__) || used == nullptr) return;
+  const Drawing* drawing = DrawingOfTable(drawingLayers);
+  if (drawing == nullptr) return;
+  for (const Entity& entity : drawing->slots) {
+    if (entity.Alive()) used[entity.header.bytes[host::kHeaderLayer]] = 1;
+  }
 }

@@ -126,7 +126,7 @@ host::Status AddSource() {
 
 // The sources are taken whether or not they can be written: left behind, they would end up in
 // the next view's file.
-host::Status MergeSources() {
+host::Status WriteMergedSources() {
   Output2DState& state = State();
   std::vector<draft::Sheet> sources = std::move(state.sources);
   state.sources.clear();
@@ -147,6 +147,13 @@ host::Status MergeSources() {
   }
   ++state.mergesWritten;
   return host::kOk;
+}
+
+// Writing a 2D file is the host's long pause: the user's input is let through after it.
+host::Status MergeSources() {
+  const host::Status written = WriteMergedSources();
+  Workbench::Get().LetInputThrough();
+  return written;
 }
 
 // Clips the target to the view's window. After a merge into it, only what the merge added is

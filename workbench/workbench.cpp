@@ -30,8 +30,11 @@ void Workbench::Reset() {
   cameraManagerOn_ = false;
   commandLines_.clear();
   commandLineRunner_ = nullptr;
+  questions_ = UserQuestions{};
   output2D_.Reset();
   drawingPaths_.clear();
+  colours_ = ColourState{};
+  library_ = LibrarySelection{};
   // After the blocks are zeroed: view and display publish the values the host keeps in them.
   ResetArgumentBlocks();
   view_.Reset();
@@ -59,7 +62,10 @@ void Workbench::Close(host::DatabaseHandle database) {
   if (drawings_.erase(database) == 0) return;
   records_.CloseAllOf(database);
   if (cachedDatabase_ == database) cachedDrawing_ = nullptr;
-  if (db.handle == database) db.handle = 0;
+  if (db.handle == database) {
+    db.handle = 0;
+    db.layerTable = 0;
+  }
 }
 
 Drawing* Workbench::FindAndCache(host::DatabaseHandle database) {
@@ -74,6 +80,7 @@ void Workbench::SetCurrent(host::DatabaseHandle database) {
   if (Find(database) == nullptr)
     throw std::out_of_range("no open drawing has database handle " + std::to_string(database));
   db.handle = database;
+  db.layerTable = kLayerTableHandleBase + database;
 }
 
 host::DatabaseHandle Workbench::Current() const { return db.handle; }

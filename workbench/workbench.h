@@ -13,6 +13,7 @@
 
 #include "shell/host/host_types.h"
 #include "workbench/attribute_records.h"
+#include "workbench/colour_state.h"
 #include "workbench/display_state.h"
 #include "workbench/drawing.h"
 #include "workbench/output2d_state.h"
@@ -20,6 +21,8 @@
 #include "workbench/host_memory.h"
 #include "workbench/journal.h"
 #include "workbench/layer_table.h"
+#include "workbench/symbol_library.h"
+#include "workbench/user_questions.h"
 #include "workbench/view_state.h"
 
 namespace wb {
@@ -92,6 +95,24 @@ class Workbench {
   void SetDrawingPath(host::DatabaseHandle database, std::string path) { drawingPaths_[database] = std::move(path); }
   std::string DrawingPath(host::DatabaseHandle database) const;
 
+  // The palette and the colours the user chose last.
+  ColourState& Colours() { return colours_; }
+  // The symbol library and the library selection under way: the folder the last
+  // "set_symbol_table" named and the one "libset" made current.
+  struct LibrarySelection {
+    SymbolLibrary library{DefaultSymbolLibraryRoot()};
+    std::string tableFolder;
+    std::string currentFolder;
+  };
+  LibrarySelection& Library() { return library_; }
+  // Who answers the host's questions to its user: the host's user-interface side, once its main
+  // window exists.
+  UserQuestions& Questions() { return questions_; }
+  // A long command lets the user's input through at its natural pauses.
+  void LetInputThrough() const {
+    if (questions_.letInputThrough) questions_.letInputThrough();
+  }
+
   // Whether the host shows the manager pane as on (SetCameraManagerOn / Off).
   bool CameraManagerOn() const { return cameraManagerOn_; }
   void SetCameraManagerOn(bool on) { cameraManagerOn_ = on; }
@@ -117,6 +138,9 @@ class Workbench {
   std::map<host::DatabaseHandle, std::string> drawingPaths_;
   PluginExports plugin_;
   bool cameraManagerOn_ = false;
+  ColourState colours_;
+  LibrarySelection library_;
+  UserQuestions questions_;
 };
 
 }  // namespace wb

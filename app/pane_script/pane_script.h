@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,9 +78,47 @@ struct Save {  // save [FILE]: the drawing, to its own file or to FILE
   std::string file;
 };
 struct Print {};  // print: the tab and the tree the pane holds (shown or not), on standard output
+struct Read {};   // read: what the window in front shows (a menu, a dialog, a message box)
+
+// Dialogs.
+struct DoubleClickItem {  // double-click PATH: an item of the pane's tree
+  std::string path;
+};
+struct SetCheckBox {  // check CONTROL | uncheck CONTROL: a check box of the open dialog
+  Control control;
+  bool checked = true;
+};
+struct ChooseItem {  // choose CONTROL ITEM: an item of a drop-down list, by its text
+  Control control;
+  std::string item;
+};
+struct TypeText {  // type CONTROL TEXT: the field's text replaced by the text typed
+  Control control;
+  std::string text;
+};
+struct ChooseMenuItem {  // menu ITEM | menu dismiss: an item of the menu showing, by its text
+  std::string item;      // empty: dismissed with Escape
+};
+struct ClickCell {  // click-cell LIST ROW COLUMN: the row whose first column reads ROW
+  Control control;
+  std::string row;
+  int column = 0;
+};
+struct PickColour {  // colour N | colour cancel: answers the host's colour picker
+  std::optional<int> colour;
+};
+struct PickSymbol {  // library FOLDER SYMBOL | library cancel: answers the host's library browser
+  std::string folder;
+  std::string symbol;  // empty: cancel
+};
+struct Action;
+struct Meanwhile {  // meanwhile ACTION...: done at the program's next pause while it is busy
+  std::shared_ptr<const Action> action;
+};
 
 using ActionKind = std::variant<SelectTab, Click, Hover, SelectItem, SetCheck, Rename, PickPoints, Answer,
-                                RunSubCommand, Wait, ResizePane, SetView, Save, Print>;
+                                RunSubCommand, Wait, ResizePane, SetView, Save, Print, DoubleClickItem, SetCheckBox,
+                                ChooseItem, TypeText, ChooseMenuItem, ClickCell, PickColour, PickSymbol, Meanwhile, Read>;
 
 struct Action {
   int line = 0;      // counted from 1

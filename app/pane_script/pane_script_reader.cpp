@@ -218,6 +218,60 @@ ActionKind ReadPrint(const Words& args) {
   return Print{};
 }
 
+ActionKind ReadRead(const Words& args) {
+  ExpectCount(args, 0, 0, "read");
+  return Read{};
+}
+
+ActionKind ReadDoubleClick(const Words& args) {
+  ExpectCount(args, 1, 1, "double-click PATH");
+  return DoubleClickItem{Path(args[0])};
+}
+
+ActionKind ReadCheck(const Words& args) {
+  ExpectCount(args, 1, 1, "check CONTROL");
+  return SetCheckBox{ControlOf(args[0]), true};
+}
+
+ActionKind ReadUncheck(const Words& args) {
+  ExpectCount(args, 1, 1, "uncheck CONTROL");
+  return SetCheckBox{ControlOf(args[0]), false};
+}
+
+ActionKind ReadChoose(const Words& args) {
+  ExpectCount(args, 2, 2, "choose CONTROL ITEM");
+  return ChooseItem{ControlOf(args[0]), args[1]};
+}
+
+ActionKind ReadType(const Words& args) {
+  ExpectCount(args, 2, 2, "type CONTROL TEXT");
+  return TypeText{ControlOf(args[0]), args[1]};
+}
+
+ActionKind ReadMenu(const Words& args) {
+  ExpectCount(args, 1, 1, "menu ITEM | menu dismiss");
+  if (args[0].empty()) throw LineError{"an empty menu item"};
+  return ChooseMenuItem{args[0] == "dismiss" ? std::string() : args[0]};
+}
+
+ActionKind ReadClickCell(const Words& args) {
+  ExpectCount(args, 3, 3, "click-cell LIST ROW COLUMN");
+  return ClickCell{ControlOf(args[0]), args[1], Integer(args[2], 0, 255, "the column")};
+}
+
+ActionKind ReadColour(const Words& args) {
+  ExpectCount(args, 1, 1, "colour N | colour cancel");
+  if (args[0] == "cancel") return PickColour{};
+  return PickColour{Integer(args[0], 0, 255, "the colour")};
+}
+
+ActionKind ReadLibrary(const Words& args) {
+  if (args.size() == 1 && args[0] == "cancel") return PickSymbol{};
+  ExpectCount(args, 2, 2, "library FOLDER SYMBOL | library cancel");
+  if (args[0].empty() || args[1].empty()) throw LineError{"an empty folder or symbol"};
+  return PickSymbol{args[0], args[1]};
+}
+
 using Reader = ActionKind (*)(const Words&);
 
 const std::map<std::string, Reader>& Verbs() {
@@ -226,14 +280,34 @@ const std::map<std::string, Reader>& Verbs() {
       {"tick", ReadTick},     {"untick", ReadUntick}, {"rename", ReadRename},   {"pick", ReadPick},
       {"answer", ReadAnswer}, {"run", ReadRun},       {"wait", ReadWait},       {"resize", ReadResize},
       {"view", ReadView},     {"save", ReadSave},     {"print", ReadPrint},
+      {"double-click", ReadDoubleClick}, {"check", ReadCheck},   {"uncheck", ReadUncheck},
+      {"choose", ReadChoose},            {"type", ReadType},     {"menu", ReadMenu},
+      {"click-cell", ReadClickCell},     {"colour", ReadColour}, {"library", ReadLibrary},
+      {"read", ReadRead},
   };
   return kVerbs;
 }
 
+constexpr const char* kMeanwhile = "meanwhile";
+
 std::string VerbList() {
-  std::string list;
-  for (const auto& [verb, reader] : Verbs()) list += (list.empty() ? "" : ", ") + verb;
+  std::string list = kMeanwhile;
+  for (const auto& [verb, reader] : Verbs()) list += ", " + verb;
   return list;
+}
+
+// "meanwhile" wraps the action the rest of the line says.
+Action ReadAction(int number, const Words& words) {
+  if (words.front() == kMeanwhile) {
+    if (words.size() < 2) throw LineError{"usage: meanwhile ACTION..."};
+    if (words[1] == kMeanwhile) throw LineError{"one meanwhile a line"};
+    const Words inner(words.begin() + 1, words.end());
+    return {number, words.front(), Meanwhile{std::make_shared<const Action>(ReadAction(number, inner))}};
+  }
+  const auto verb = Verbs().find(words.front());
+  if (verb == Verbs().end()) throw LineError{"no action \"" + words.front() + "\" (actions: " + VerbList() + ")"};
+  const Words args(words.begin() + 1, words.end());
+  return {number, words.front(), verb->second(args)};
 }
 
 void CheckCharacters(std::string_view line) {
@@ -264,11 +338,7 @@ Script ReadScript(std::string_view text) {
       CheckCharacters(line);
       const std::size_t first = line.find_first_not_of(" \t");
       if (first == std::string_view::npos || line[first] == '#') continue;
-      Words words = SplitWords(line);
-      const auto verb = Verbs().find(words.front());
-      if (verb == Verbs().end()) throw LineError{"no action \"" + words.front() + "\" (actions: " + VerbList() + ")"};
-      const Words args(words.begin() + 1, words.end());
-      script.actions.push_back({number, words.front(), verb->second(args)});
+      script.actions.push_back(ReadAction(number, SplitWords(line)));
     } catch (const LineError& error) {
       throw ScriptError(number, error.message);
     }

@@ -8,8 +8,10 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/pane_script/viewed.h"
 #include "framework/controls/tab_control.h"
 #include "framework/controls/tree_control.h"
+#include "framework/shell_execute.h"
 #include "framework/window_system.h"
 #include "shell/host/argument_blocks.h"
 #include "workbench/drawing_file.h"
@@ -28,12 +30,6 @@ std::string TypedPoint(const host::Point3f& p) {
                 static_cast<double>(p.z));
   return text;
 }
-
-// A wrapper that reads a window without taking it over.
-template <class Control>
-struct Viewed : Control {
-  explicit Viewed(HWND hwnd) { this->m_hWnd = hwnd; }
-};
 
 void PrintItems(const CTreeCtrl& tree, HTREEITEM first, int depth, std::ostream& out) {
   for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
@@ -55,10 +51,14 @@ Runner::~Runner() { framework::SetInputSource(previous_); }
 void Runner::Run(const Script& script) {
   script_ = &script;
   next_ = 0;
+  meanwhile_.clear();
   failure_.reset();
   lastStarted_ = nullptr;
   rendered_ = false;
   while (next_ < script.actions.size() && !failure_) Step();
+  if (!failure_ && !meanwhile_.empty()) {
+    failure_ = ScriptError(meanwhile_.front()->line, "the program was never busy when this was to happen");
+  }
   // The last picture shows the end, or what the screen held when an action could not be done.
   try {
     user_.Wait(kPauseMs);
@@ -72,17 +72,18 @@ void Runner::Run(const Script& script) {
 
 // Nothing thrown here leaves it: the action may run inside the plug-in's handlers (answering a
 // message box they opened), which must not be unwound.
-void Runner::Step() {
-  const Action& action = script_->actions[next_];
+void Runner::Step() { Perform(script_->actions[next_++]); }
+
+void Runner::Perform(const Action& action) {
   try {
     // A person takes a moment between two actions (tips the mouse has left go away), then
     // looks at the screen: that is the picture of the last action.
     if (lastStarted_ != nullptr) user_.Wait(kPauseMs);
     RenderPending();
-    ++next_;
     lastStarted_ = &action;
     rendered_ = false;
     std::visit([this](const auto& kind) { Do(kind); }, action.kind);
+    TellShellRequests();
   } catch (const ScriptError& error) {
     if (!failure_) failure_ = error;
   } catch (const std::exception& error) {
@@ -116,6 +117,15 @@ bool Runner::AwaitInput(HWND modalWindow) {
   return !failure_;
 }
 
+void Runner::InputWhileBusy() {
+  if (script_ == nullptr || failure_ || meanwhile_.empty() || depth_ == kMaxDepth) return;
+  const std::shared_ptr<const Action> action = meanwhile_.front();
+  meanwhile_.pop_front();
+  ++depth_;
+  Perform(*action);
+  --depth_;
+}
+
 std::string Runner::DescribeWaiting(HWND modalWindow) const {
   if (const wb::ui::PointPick* pick = frame_.Pick()) return "the host was still asking \"" + pick->Prompt() + "\"";
   std::string text;
@@ -123,6 +133,14 @@ std::string Runner::DescribeWaiting(HWND modalWindow) const {
     if (::GetClassName(child) == "Static" && ::GetWindowText(child).size() > text.size()) text = ::GetWindowText(child);
   }
   return "\"" + ::GetWindowText(modalWindow) + "\" (" + text + ") was still waiting for an answer";
+}
+
+// Nothing is opened in another program while a script runs; the script says what would have been.
+void Runner::TellShellRequests() {
+  const std::vector<framework::ShellRequest>& log = framework::ShellRequestLog();
+  for (; shellRequestsTold_ < log.size(); ++shellRequestsTold_) {
+    out_ << "The host was asked to " << log[shellRequestsTold_].verb << ' ' << log[shellRequestsTold_].file << '\n';
+  }
 }
 
 void Runner::RenderPending() {
@@ -154,12 +172,20 @@ HWND Runner::ControlOf(const Control& control) const {
 
 void Runner::Do(const SelectTab& action) { user_.SelectTab(PaneControl(kTabsId), action.tab); }
 
-void Runner::Do(const Click& action) {
-  const HWND control = ControlOf(action.control);
-  if (!::IsWindowVisible(control)) throw std::runtime_error("the control is not shown");
-  if (!::IsWindowEnabled(control)) throw std::runtime_error("the control is disabled");
-  user_.Click(control);
+HWND Runner::UsableControl(const Control& control) const {
+  const HWND found = ControlOf(control);
+  if (!::IsWindowVisible(found)) throw std::runtime_error("the control is not shown");
+  if (!::IsWindowEnabled(found)) throw std::runtime_error("the control is disabled");
+  return found;
 }
+
+HWND Runner::OpenWindow(const char* what) const {
+  const HWND active = user_.ActiveWindow();
+  if (!active || active == frame_.m_hWnd) throw std::runtime_error(std::string("no ") + what + " is open");
+  return active;
+}
+
+void Runner::Do(const Click& action) { user_.Click(UsableControl(action.control)); }
 
 void Runner::Do(const Hover& action) {
   if (!action.tab) {
@@ -205,11 +231,7 @@ void Runner::Do(const PickPoints& action) {
   }
 }
 
-void Runner::Do(const Answer& action) {
-  const HWND active = user_.ActiveWindow();
-  if (!active || active == frame_.m_hWnd) throw std::runtime_error("no message box is open");
-  user_.Click(user_.Find(action.button, active));
-}
+void Runner::Do(const Answer& action) { user_.Click(user_.Find(action.button, OpenWindow("message box"))); }
 
 void Runner::Do(const RunSubCommand& action) {
   if (action.points.size() == 2) {

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/pane_script/pane_script.h"
 #include "framework/scripted_user.h"
+#include "framework/shell_execute.h"
 #include "workbench/host_ui/main_frame.h"
 
 namespace app::script {
@@ -37,8 +39,13 @@ class Runner final : public framework::InputSource {
 
  private:
   bool AwaitInput(HWND modalWindow) override;
+  // The program is busy and lets input through: the actions said to happen meanwhile happen.
+  void InputWhileBusy() override;
   void Step();
+  void Perform(const Action& action);
   void RenderPending();
+  // Writes what the program asked the system to open since the last action.
+  void TellShellRequests();
   std::string DescribeWaiting(HWND modalWindow) const;
 
   void Do(const SelectTab& action);
@@ -55,12 +62,26 @@ class Runner final : public framework::InputSource {
   void Do(const SetView& action);
   void Do(const Save& action);
   void Do(const Print& action);
+  void Do(const DoubleClickItem& action);
+  void Do(const SetCheckBox& action);
+  void Do(const ChooseItem& action);
+  void Do(const TypeText& action);
+  void Do(const ChooseMenuItem& action);
+  void Do(const ClickCell& action);
+  void Do(const PickColour& action);
+  void Do(const PickSymbol& action);
+  void Do(const Meanwhile& action);
+  void Do(const Read& action);
 
   // The pane's controls, found below the main frame as a person finds them on screen; the
   // pane must be shown.
   HWND PaneControl(int id) const;
   HWND Tree() const { return PaneControl(kTreeId); }
   HWND ControlOf(const Control& control) const;
+  // A control of the open dialog that the user can act on: shown and enabled.
+  HWND UsableControl(const Control& control) const;
+  // The window the user answers in; throws when only the main window is there.
+  HWND OpenWindow(const char* what) const;
 
   static constexpr int kTreeId = 5016;
   static constexpr int kTabsId = 5011;
@@ -73,11 +94,13 @@ class Runner final : public framework::InputSource {
   RunOptions options_;
   std::ostream& out_;
   const Script* script_ = nullptr;
+  std::deque<std::shared_ptr<const Action>> meanwhile_;
   std::size_t next_ = 0;
   int depth_ = 0;
   std::optional<ScriptError> failure_;
   const Action* lastStarted_ = nullptr;
   bool rendered_ = true;
+  std::size_t shellRequestsTold_ = framework::ShellRequestLog().size();
   int renders_ = 0;
 };
 

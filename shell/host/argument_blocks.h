@@ -2,6 +2,7 @@
 // reads, runs the command, and reads the results from the same blocks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "shell/host/host_api.h"
@@ -14,10 +15,14 @@ constexpr int kGlobrSize = 256;
 constexpr int kGlobpSize = 64;
 constexpr int kGlobcSize = 512;
 
-// The current-drawing block. The handle is what every database call takes.
+// The current-drawing block. The handle is what every database call takes; the value at byte
+// 784 is what the host's used-layer test takes for the current drawing.
 struct DbBlock {
   DatabaseHandle handle;
+  std::uint8_t hostOwned[780];
+  std::int32_t layerTable;
 };
+static_assert(offsetof(DbBlock, layerTable) == 784);
 
 }  // namespace host
 

@@ -86,6 +86,25 @@ check ui-gallery-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot 
   "$pandex" ui-gallery "$work/not/there"
 check ui-gallery-empty-name 2 '^pandex: .*empty name' -- "$pandex" ui-gallery ""
 check build-2d-no-deep-tree-made 0 '^absent$' -- absent "$work/not"
+# The pane's "Generate ..." items and build-2d run one batch: the same files, byte for byte. (With
+# the pane open the host shows the section symbols again whenever the display returns to plain
+# geometry, so a plan made after other views in one run may show section marks that build-2d,
+# which has no pane, leaves out: the plan is compared in a run of its own.)
+same_2d() {  # same_2d NAME UNTICK_VIEW|"" SCRIPT_LINES BUILD_2D_OPTIONS...
+  local name=$1 untick=$2 script=$3; shift 3
+  mkdir -p "$work/$name/pane" "$work/$name/command"
+  "$pandex" sample "$work/$name/pane/house.pdx" >/dev/null
+  if [ -n "$untick" ]; then "$pandex" untick "$work/$name/pane/house.pdx" "$untick" >/dev/null; fi
+  cp "$work/$name/pane/house.pdx" "$work/$name/command/house.pdx"
+  printf '%b' "$script" >"$work/$name.pane"
+  "$pandex" pane "$work/$name/pane/house.pdx" --script "$work/$name.pane" >/dev/null
+  "$pandex" build-2d "$work/$name/command/house.pdx" "$@" >/dev/null
+  diff -r "$work/$name/pane/2D_" "$work/$name/command/2D_" && echo "same $(count_dxf "$work/$name/pane/2D_")"
+}
+check generate-all-as-build-2d 0 '^same 6$' -- same_2d all "Ground floor/Default" \
+  'click build-2d\nmenu "Generate all 2D"\nclick Start\nclick Done\n'
+check generate-plans-as-build-2d 0 '^same 1$' -- same_2d plans "" \
+  'tab plans\nclick build-2d\nmenu "Generate 2D of planes"\nclick Start\nclick Done\n' --mode plans
 # A new run sweeps away what killed writes of earlier runs left in the 2D folder.
 : >"$work/2D_/.views_North.dxf.0123456789abcdef.tmp"
 "$pandex" build-2d "$work/views.pdx" --mode plans >/dev/null

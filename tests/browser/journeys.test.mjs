@@ -112,7 +112,7 @@ journey('Escape ends a pick without a section', async ({ page }) => {
   assert.deepEqual(roots, ['A', 'B']);
 });
 
-// Ready for the camera settings dialog, which a double-click on a camera does not open yet.
+// A double-click on a camera opens its settings; a display mode taken from the menu is stored.
 journey('a camera settings change is stored in its record', async ({ page, server }) => {
   const camera = await item(page, 'Axonometric');
   await page.mouse.dblclick(camera.label.x, camera.label.y);
@@ -129,7 +129,7 @@ journey('a camera settings change is stored in its record', async ({ page, serve
   await save(page);
   await server.stop();
   assert.match(info(server.drawing), /Axonometric \(3D parallel, Hiddenline/);
-}, { skip: 'the Camera Settings dialog is not built yet: a double-click on a camera opens nothing' });
+});
 
 journey('Update camera stores the view the person orbited to', async ({ page }) => {
   const camera = await item(page, 'Axonometric');

@@ -71,6 +71,25 @@ std::string PaneTest::RunFailing(std::string_view lines) {
   return {};
 }
 
+bool PaneTest::Shows(const std::string& read, const std::string& line) {
+  std::istringstream lines(read);
+  for (std::string shown; std::getline(lines, shown);) {
+    if (shown.substr(std::min(shown.find_first_not_of(' '), shown.size())) == line) return true;
+  }
+  return false;
+}
+
+// A read starts with a window's caption in quotes, or "Menu:", at the start of a line.
+std::vector<std::string> PaneTest::Reads(const std::string& out) {
+  std::vector<std::string> reads;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with('"') || line == "Menu:") reads.emplace_back();
+    if (!reads.empty()) reads.back() += line + '\n';
+  }
+  return reads;
+}
+
 std::vector<const wb::Entity*> PaneTest::OfClass(const std::string& className) {
   std::vector<const wb::Entity*> found;
   for (const wb::Entity& entity : Drawing().slots) {

@@ -33,6 +33,10 @@ class PaneTest : public ::testing::Test {
   std::string Run(std::string_view lines);
   // The message of the first line that cannot be done (empty when all could).
   std::string RunFailing(std::string_view lines);
+  // Whether a line of what a script's "read" wrote is `line`, indent aside; and each read's
+  // text (a window's or menu's), in order.
+  static bool Shows(const std::string& read, const std::string& line);
+  static std::vector<std::string> Reads(const std::string& out);
   // The tree the pane shows, as "print" writes it.
   std::string Tree() { return Run("print"); }
 

@@ -43,6 +43,14 @@ TEST(PaneScriptReaderTest, RefusesTheFirstBadLineByNumber) {
       {std::string("select A\x01"), "line 1: a control character"},
       {"print " + std::string(5000, 'x'), "line 1: longer than 4096 bytes"},
       {std::string(app::script::kMaxScriptBytes + 1, '#'), "line 1: the script is longer than"},
+      {"meanwhile", "line 1: usage: meanwhile ACTION"},
+      {"meanwhile meanwhile click OK", "line 1: one meanwhile a line"},
+      {"meanwhile fly", "line 1: no action \"fly\""},
+      {"colour 256", "line 1: the colour must be a whole number from 0"},
+      {"menu \"\"", "line 1: an empty menu item"},
+      {"library sec_sym", "line 1: usage: library FOLDER SYMBOL"},
+      {"click-cell 5064 2 x", "line 1: the column must be a whole number"},
+      {"read now", "line 1: usage: read"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_EQ(ReadError(text).rfind(message, 0), 0U) << "script: " << text.substr(0, 60) << "\ngot: " << ReadError(text);

@@ -11,6 +11,9 @@
 #include "framework/window_class.h"
 #include "shell/host/argument_blocks.h"
 #include "shell/host/pane_manager.h"
+#include "workbench/host_ui/colour_picker.h"
+#include "workbench/host_ui/host_libraries.h"
+#include "workbench/host_ui/symbol_browser.h"
 #include "workbench/workbench.h"
 
 namespace wb::ui {
@@ -51,6 +54,8 @@ bool MainFrame::Create(const std::string& title, bool answerPaneManager) {
   Workbench& bench = Workbench::Get();
   if (const Drawing* drawing = bench.Find(bench.Current())) FitViewWindow(*drawing);
   bench.SetCommandLineRunner([this](const std::string& line) { QueueCommandLine(line); });
+  bench.Questions() = {&PickColour, &PickSymbol, [] { framework::LetInputThrough(); }};
+  InstallColourLibrary(true);
   LayOut();
   return true;
 }
@@ -222,6 +227,7 @@ void MainFrame::OnClose() { DestroyWindow(); }
 void MainFrame::OnDestroy() {
   if (::AfxGetMainWnd() == this) framework::SetHostMainWindow(HWND());
   Workbench::Get().SetCommandLineRunner(nullptr);
+  Workbench::Get().Questions() = {};
   commandLines_.clear();
   if (pick_) pick_->Cancel();
   CWnd::OnDestroy();
