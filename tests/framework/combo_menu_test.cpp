@@ -16,18 +16,6 @@
 
 namespace {
 
-// A parent that writes down commands ("id:code") and owner-drawing requests.
-class Parent : public CWnd {
- public:
-  std::vector<std::string> commands;
-
- protected:
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-    commands.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
-    return CWnd::OnCommand(wParam, lParam);
-  }
-};
-
 // An owner-drawn colour list: a swatch of the item data's colour for each item, 12/10 as tall
 // as proposed, the field as tall as proposed.
 class ColourCombo : public CComboBox {
@@ -63,7 +51,7 @@ class ComboMenuTest : public FrameworkTest {
     return codes;
   }
 
-  Parent parent;
+  CommandRecorder parent;
 };
 
 const std::string kSelChange = std::to_string(CBN_SELCHANGE);
@@ -245,7 +233,7 @@ TEST_F(ComboMenuTest, AMenuWithItemBitmapsAndAnImageMenuShowTheirPictures) {
 }
 
 TEST_F(ComboMenuTest, AMenuOpensCentredOnItsPointAndStaysOnTheScreen) {
-  class Owner : public Parent {
+  class Owner : public CommandRecorder {
    public:
     int initialised = 0;
 
@@ -255,7 +243,7 @@ TEST_F(ComboMenuTest, AMenuOpensCentredOnItsPointAndStaysOnTheScreen) {
         ++initialised;
         ::EnableMenuItem(HMENU::FromParam(wParam), 1, MF_BYCOMMAND | MF_GRAYED);  // the owner may still change it
       }
-      return Parent::WindowProc(message, wParam, lParam);
+      return CommandRecorder::WindowProc(message, wParam, lParam);
     }
   } owner;
   owner.CreateEx(0, framework::kDialogClass, "Owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0);

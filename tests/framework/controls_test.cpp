@@ -17,18 +17,6 @@
 
 namespace {
 
-// A window that hosts controls and writes down the commands they send it.
-class Host : public CWnd {
- public:
-  std::vector<std::string> commands;
-
- protected:
-  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-    commands.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
-    return CWnd::OnCommand(wParam, lParam);
-  }
-};
-
 class ControlsTest : public FrameworkTest {
  protected:
   ControlsTest() {
@@ -38,7 +26,7 @@ class ControlsTest : public FrameworkTest {
 
   std::string Text(const CWnd& w) const { return w.GetWindowText(); }
 
-  Host host;
+  CommandRecorder host;
 };
 
 TEST_F(ControlsTest, TypingEditsTheTextAtTheCaretAndReportsEachChange) {

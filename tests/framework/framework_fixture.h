@@ -5,9 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/cwnd.h"
 #include "framework/scripted_user.h"
+
+// A window that hosts controls and writes down the commands they send it ("id:code").
+class CommandRecorder : public CWnd {
+ public:
+  std::vector<std::string> commands;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    commands.push_back(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)));
+    return CWnd::OnCommand(wParam, lParam);
+  }
+};
 
 class FrameworkTest : public ::testing::Test {
  protected:
