@@ -55,4 +55,15 @@ std::size_t Drawing::LiveCount() const {
   return static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [](const Entity& e) { return e.Alive(); }));
 }
 
+std::vector<bool> Drawing::BlockMembers() const {
+  std::vector<bool> member(slots.size() + 1, false);
+  for (const Entity& entity : slots) {
+    if (!entity.Alive() || entity.Type() != host::kTypeBlock) continue;
+    for (const host::EntityHandle handle : entity.members) {
+      if (handle > 0 && static_cast<std::size_t>(handle) < member.size()) member[static_cast<std::size_t>(handle)] = true;
+    }
+  }
+  return member;
+}
+
 }  // namespace wb

@@ -85,6 +85,9 @@ struct Drawing {
   // Turns the slot into a tombstone; answers false when there was no such entity.
   bool Remove(host::EntityHandle handle);
   std::size_t LiveCount() const;
+  // Indexed by handle: true for every entity some live block lists as its member. Members are
+  // drawn where their blocks are placed, never on their own.
+  std::vector<bool> BlockMembers() const;
 
   bool operator==(const Drawing&) const = default;
 };

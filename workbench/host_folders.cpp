@@ -10,11 +10,26 @@
 #include "workbench/host_call_support.h"
 
 namespace wb {
+namespace {
+
+// A folder the process made for itself holds only the host's scratch files: it goes with the
+// process, so that runs do not pile up folders in the system's temporary folder.
+struct OwnWorkFolder {
+  std::filesystem::path path;
+  ~OwnWorkFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
 
 std::filesystem::path HostWorkFolder() {
   Output2DState& state = Workbench::Get().Output2D();
   if (state.specialFolder.empty()) {
-    state.specialFolder = std::filesystem::temp_directory_path() / ("pandex-host-" + std::to_string(::getpid()));
+    static OwnWorkFolder own;
+    own.path = std::filesystem::temp_directory_path() / ("pandex-host-" + std::to_string(::getpid()));
+    state.specialFolder = own.path;
   }
   std::error_code error;
   std::filesystem::create_directories(state.specialFolder, error);

@@ -80,6 +80,10 @@ check build-2d-empty-name 2 '^pandex: .*empty name' -- "$pandex" build-2d ""
 check build-2d-output-dir 0 '^4 of 4 views saved to .*/elsewhere/2D_$' -- \
   "$pandex" build-2d "$work/views.pdx" --mode cameras --output-dir "$work/elsewhere"
 check build-2d-output-dir-files 0 '^4$' -- count_dxf "$work/elsewhere/2D_"
+mkdir "$work/tmp"
+leftovers() { TMPDIR="$work/tmp" "$pandex" build-2d "$work/views.pdx" --output-dir "$work/elsewhere" >/dev/null &&
+  find "$work/tmp" -mindepth 1 | wc -l; }
+check build-2d-leaves-no-scratch 0 '^0$' -- leftovers
 check build-2d-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' -- \
   "$pandex" build-2d --output-dir "$work/not/there"
 check ui-gallery-no-deep-tree 1 '^pandex: the output folder .*/not/there cannot be made: .*/not does not exist$' -- \

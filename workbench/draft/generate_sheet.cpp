@@ -1,4 +1,4 @@
-// Gathers the shown lines and solids, cuts them, projects them and removes hidden lines.
+// Cuts the placed lines and solids of a view, projects them and removes hidden lines.
 #include "workbench/draft/generate_sheet.h"
 
 #include <array>
@@ -12,12 +12,10 @@
 #include "workbench/draft/cut_faces_union.h"
 #include "workbench/draft/half_space.h"
 #include "workbench/draft/hidden_lines.h"
-#include "workbench/draft/library_symbols.h"
+#include "workbench/draft/placed_entities.h"
 #include "workbench/draft/section_faces.h"
 #include "workbench/draft/silhouettes.h"
 #include "workbench/draft/solid_intersections.h"
-#include "workbench/draft/solid_mesh.h"
-#include "workbench/draft/text_labels.h"
 #include "workbench/draft/turned_away.h"
 #include "workbench/draft/welded_mesh.h"
 
@@ -29,17 +27,8 @@ namespace {
 // view plane, depth ones for single-precision drawing coordinates meant to lie in a face.
 constexpr double kFlatFraction = 1e-9;
 constexpr double kDepthFraction = 1e-6;
-constexpr std::uint8_t kForeground = 7;
 // The facets this many steps round an outline's triangle may cover it by their tessellation.
 constexpr int kOutlineRings = 1;
-// Height of a text whose block gives none, in metres.
-constexpr double kDefaultTextHeight = 0.25;
-
-struct Style {
-  std::uint8_t layer = 0;
-  std::uint8_t color = kForeground;
-  StrokeKind kind = StrokeKind::Edge;
-};
 
 constexpr std::uint32_t kNoSeamSolid = UINT32_MAX;
 
@@ -48,7 +37,7 @@ constexpr std::uint32_t kNoSeamSolid = UINT32_MAX;
 // coplanar seams to take their parts out.
 struct PendingEdge {
   ScreenEdge edge;
-  Style style;
+  StrokeStyle style;
   std::uint32_t ignoredFirst = 0;
   std::uint32_t ignoredCount = 0;
   Vec3 worldA{};
@@ -66,7 +55,7 @@ struct PlacedSolid {
   std::vector<EdgeUse> uses;
   std::vector<Join> joins;
   std::uint32_t firstFace = 0;
-  Style style;
+  StrokeStyle style;
   // Where no cut reached the solid: its points in screen space, and which faces are turned away
   // (empty where that is not known).
   std::vector<Vec3> screen;
@@ -81,16 +70,7 @@ struct CutFaceKey {
   auto operator<=>(const CutFaceKey&) const = default;
 };
 
-bool Shown(const Drawing& drawing, const Entity& entity) {
-  return entity.Alive() && !entity.Hidden() && drawing.layers[entity.header.bytes[host::kHeaderLayer]].on;
-}
-
-Style EntityStyle(const Entity& entity) {
-  const std::uint8_t color = entity.header.bytes[host::kHeaderColor];
-  return {entity.header.bytes[host::kHeaderLayer], color == 0 ? kForeground : color, StrokeKind::Edge};
-}
-
-Style CutStyle(Style solid, char cutType) {
+StrokeStyle CutStyle(StrokeStyle solid, char cutType) {
   if (cutType == kCutAsEdges) return solid;
   if (cutType == kCutInForeground) return {solid.layer, kForeground, StrokeKind::Cut};
   return {solid.layer, solid.color, StrokeKind::Cut};
@@ -100,16 +80,15 @@ Point2 PointAt(const ScreenEdge& edge, double t) {
   return {edge.a.x + t * (edge.b.x - edge.a.x), edge.a.y + t * (edge.b.y - edge.a.y)};
 }
 
-class SheetBuilder {
+class SheetBuilder final : public PlacedGeometry {
  public:
   SheetBuilder(const Drawing& drawing, const GenerateOptions& options, GenerationNotes* notes)
       : drawing_(drawing),
+        options_(options),
+        notes_(notes),
         projection_(options.view),
         hide_(options.hideHiddenLines),
         drawHidden_(options.hideHiddenLines && options.drawHiddenEdges),
-        drawBlockTexts_(options.drawBlockTexts),
-        unitsPerMetre_(std::isfinite(options.unitsPerMetre) && options.unitsPerMetre > 0.0 ? options.unitsPerMetre : 1.0),
-        notes_(notes),
         creaseCosine_(CreaseCosine(options.creaseAngle)) {
     if (options.section) {
       if (auto cut = SectionCutPlane(*options.section)) cuts_.push_back(*cut);
@@ -126,18 +105,7 @@ class SheetBuilder {
   Sheet Build() {
     Sheet sheet;
     for (std::size_t i = 0; i < sheet.layerNames.size(); ++i) sheet.layerNames[i] = drawing_.layers[i].name;
-    // Block members are drawn where their blocks are placed, never on their own.
-    std::vector<bool> member(drawing_.slots.size() + 1, false);
-    for (const Entity& entity : drawing_.slots) {
-      if (!entity.Alive() || entity.Type() != host::kTypeBlock) continue;
-      for (const host::EntityHandle handle : entity.members) {
-        if (handle > 0 && static_cast<std::size_t>(handle) < member.size()) member[static_cast<std::size_t>(handle)] = true;
-      }
-    }
-    for (const Entity& entity : drawing_.slots) {
-      if (!Shown(drawing_, entity) || member[static_cast<std::size_t>(entity.handle)]) continue;
-      AddEntity(entity, kIdentity, 0);
-    }
+    PlaceEntities(drawing_, options_, notes_, *this);
     seams_.Finish(DepthTolerance());
     AddCutFaces(sheet);
     EmitStrokes(sheet);
@@ -146,133 +114,28 @@ class SheetBuilder {
   }
 
  private:
-  using Placement = std::array<double, 16>;  // row-vector 4x4, translation in row 3
-  static constexpr Placement kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  // Blocks placed inside placed blocks are followed this deep; a damaged drawing whose blocks
-  // place each other can then not recurse without end.
-  static constexpr int kMaxNesting = 8;
-
-  static Vec3 Place(const Placement& m, Vec3 p) {
-    return {p.x * m[0] + p.y * m[4] + p.z * m[8] + m[12], p.x * m[1] + p.y * m[5] + p.z * m[9] + m[13],
-            p.x * m[2] + p.y * m[6] + p.z * m[10] + m[14]};
-  }
-
-  // The placement of a block inside `outer`: inner first, then outer (row vectors).
-  static Placement Combine(const double (&inner)[16], const Placement& outer) {
-    Placement combined{};
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 4; ++c) {
-        double sum = 0.0;
-        for (int k = 0; k < 4; ++k) sum += inner[4 * r + k] * outer[static_cast<std::size_t>(4 * k + c)];
-        combined[static_cast<std::size_t>(4 * r + c)] = sum;
-      }
-    }
-    return combined;
-  }
-
-  // One stray entity far away would stretch every tolerance of the view and every extent of the
-  // sheet; it is left out, and the user hears of it.
-  bool Sane(Vec3 point, const Entity& entity) {
-    if (InModelRange(point)) return true;
-    Note(entity);
-    return false;
-  }
-  void Note(const Entity& entity) {
-    if (notes_ != nullptr) notes_->Skip(entity.handle);
-  }
-
-  void AddEntity(const Entity& entity, const Placement& placement, int nesting) {
-    if (entity.Type() == host::kTypeSolid) {
-      auto mesh = ReadSolidMesh(entity);
-      if (!mesh) return;
-      for (host::Point3f& point : mesh->vertices) {
-        const Vec3 placed = Place(placement, Widen(point));
-        // The faces at a corner that is no number are left out by the mesh itself; the rest of
-        // the solid is still drawn.
-        if (!IsFinite(placed)) Note(entity);
-        if (IsFinite(placed) && !Sane(placed, entity)) return;
-        point = {static_cast<float>(placed.x), static_cast<float>(placed.y), static_cast<float>(placed.z)};
-      }
-      AddSolid(Weld(*mesh), EntityStyle(entity));
-    } else if (entity.Type() == host::kTypeLine && entity.FindAttribute("tb=") == nullptr) {
-      const auto line = ReadRecord<host::LineRecord>(entity);
-      const Segment3 placed{Place(placement, Widen(line.start)), Place(placement, Widen(line.end))};
-      if (Sane(placed.a, entity) && Sane(placed.b, entity)) AddLine(placed, EntityStyle(entity));
-    } else if (entity.Type() == host::kTypeLine && nesting > 0 && drawBlockTexts_) {
-      AddBlockText(entity, placement);
-    } else if (entity.Type() == host::kTypeElement) {
-      AddElement(entity, placement);
-    } else if (entity.Type() == host::kTypePlacedBlock && nesting < kMaxNesting) {
-      const auto placed = ReadRecord<host::PlacedBlockRecord>(entity);
-      const Entity* block = drawing_.Find(placed.block);
-      if (block == nullptr || block->Type() != host::kTypeBlock) return;
-      if (++placedBlocks_ > kMaxPlacedBlocksPerView) {
-        const std::string handle = "entity " + std::to_string(block->handle);
-        throw GenerationLimitError("the view places more than " + std::to_string(kMaxPlacedBlocksPerView) +
-                                   " blocks, counting blocks placed inside placed blocks; it stopped at block " +
-                                   (block->name.empty() ? handle : '"' + block->name + "\" (" + handle + ")"));
-      }
-      const Placement inner = Combine(placed.placement, placement);
-      for (const host::EntityHandle handle : block->members) {
-        const Entity* part = drawing_.Find(handle);
-        if (part != nullptr && Shown(drawing_, *part)) AddEntity(*part, inner, nesting + 1);
-      }
-    }
-  }
   void Measure(Vec3 point) { worldScale_ = std::max(worldScale_, MaxAbs(point)); }
 
-  // A direction through the placement: its linear part only.
-  static Vec3 PlaceDirection(const Placement& m, Vec3 d) { return Place(m, d) - Place(m, {}); }
-
-  // A text inside a placed block (a section's label) as a label of the sheet; texts on their own
-  // reach 2D only when they are carried over.
-  void AddBlockText(const Entity& entity, const Placement& placement) {
-    std::optional<TextEntity> text = ReadTextEntity(entity, kDefaultTextHeight * unitsPerMetre_);
-    if (!text) return;
-    text->at = Place(placement, text->at);
-    if (!Sane(text->at, entity)) return;
-    text->along = PlaceDirection(placement, text->along);
+  // A section's label: left out where a cut takes its place away.
+  void Text(const TextEntity& text, StrokeStyle style) override {
     for (const Cut& cut : cuts_) {
-      if (PlaneDistance(cut.plane, text->at) <= 0.0) return;
+      if (PlaneDistance(cut.plane, text.at) <= 0.0) return;
     }
-    const Style style = EntityStyle(entity);
-    if (auto label = ProjectedLabel(*text, projection_, style.layer, style.color)) labels_.push_back(*label);
+    if (auto label = ProjectedLabel(text, projection_, style.layer, style.color)) labels_.push_back(*label);
   }
 
-  // An element placed from the library draws its symbol, when this host knows it, through its
-  // placement, as an annotation: neither cut nor hidden.
-  void AddElement(const Entity& entity, const Placement& outer) {
-    const auto element = ReadRecord<host::ElementRecord>(entity);
-    const Attribute* file = entity.FindAttribute("@lfname=");
-    std::string name = !entity.elementName.empty() ? entity.elementName
-                       : file != nullptr           ? file->text
-                                                   : std::string(element.shortName, strnlen(element.shortName, 8));
-    const std::optional<SymbolDrawing> symbol = LibrarySymbol(name);
-    if (!symbol) return;
-    double own[16];
-    for (std::size_t i = 0; i < 16; ++i) own[i] = element.placement[i];
-    const Placement placement = Combine(own, outer);
-    const auto at = [&](Vec3 p) { return Place(placement, p * unitsPerMetre_); };
-    if (!Sane(at({}), entity)) return;
-    Style style = EntityStyle(entity);
-    style.kind = StrokeKind::Preserved;
-    for (const auto& [a, b] : symbol->strokes) AddAnnotation({at(a), at(b)}, style);
-    for (const std::vector<Vec3>& polygon : symbol->fills) {
-      Fill fill{{{}}, style.layer, style.color, StrokeKind::Preserved};
-      for (const Vec3& corner : polygon) {
-        const Vec3 placed = at(corner);
-        if (!IsFinite(placed) || (projection_.Perspective() && projection_.Depth(placed) < projection_.NearDepth())) {
-          fill.loops.clear();
-          break;
-        }
-        fill.loops.front().push_back(projection_.Project(placed));
-      }
-      if (!fill.loops.empty()) fills_.push_back(std::move(fill));
+  // A filled polygon of a symbol: whole or not at all, and only in front of the eye.
+  void SymbolFill(const std::vector<Vec3>& polygon, StrokeStyle style) override {
+    Fill fill{{{}}, style.layer, style.color, StrokeKind::Preserved};
+    for (const Vec3& corner : polygon) {
+      if (!IsFinite(corner) || (projection_.Perspective() && projection_.Depth(corner) < projection_.NearDepth())) return;
+      fill.loops.front().push_back(projection_.Project(corner));
     }
+    fills_.push_back(std::move(fill));
   }
 
-  // A stroke of an annotation: dropped where a cut takes its place away, never hidden.
-  void AddAnnotation(Segment3 segment, Style style) {
+  // A stroke of a symbol: dropped where a cut takes its place away, never hidden.
+  void SymbolStroke(Segment3 segment, StrokeStyle style) override {
     if (!IsFinite(segment.a) || !IsFinite(segment.b)) return;
     for (const Cut& cut : cuts_) {
       auto kept = ClipSegment(segment, cut.plane);
@@ -290,7 +153,7 @@ class SheetBuilder {
 
   // Faces are named firstFace + their triangle in the whole welded mesh, so that the pieces of a
   // cut face keep one name and edges can name the faces they lie on.
-  void AddSolid(WeldedMesh mesh, Style style) {
+  void Solid(WeldedMesh mesh, StrokeStyle style) override {
     if (mesh.triangles.empty()) return;
     const std::uint32_t firstFace = faceCount_;
     faceCount_ += static_cast<std::uint32_t>(mesh.triangles.size());
@@ -352,7 +215,7 @@ class SheetBuilder {
   // The outlines of the mesh's smooth surfaces as the view sees them; answers which triangles
   // lie so near an outline that they must not cover for others (empty when none do).
   std::vector<bool> AddOutlines(const WeldedMesh& mesh, const std::vector<EdgeUse>& uses, const std::vector<Join>& joins,
-                                Style style, std::uint32_t firstFace) {
+                                StrokeStyle style, std::uint32_t firstFace) {
     const std::optional<SmoothSurface> surface = SmoothSurfaceOf(mesh, uses, joins);
     if (!surface) return {};
     const std::vector<SilhouettePiece> pieces = Silhouettes(mesh, *surface, projection_);
@@ -416,12 +279,12 @@ class SheetBuilder {
   }
 
   // The faces are kept by layer and cut, to be united and drawn once every solid is in.
-  void AddSectionFaces(const WeldedMesh& mesh, Style style) {
+  void AddSectionFaces(const WeldedMesh& mesh, StrokeStyle style) {
     // A face hides what lies behind it only when the mesh encloses a volume to cut.
     const bool hides = hide_ && IsClosed(mesh);
     for (const SectionFace& face : SectionFaces(mesh, cuts_)) {
       const Cut& cut = cuts_[face.cut];
-      const Style cutStyle = CutStyle(style, cut.cutType);
+      const StrokeStyle cutStyle = CutStyle(style, cut.cutType);
       cutFaces_[{cutStyle.layer, face.cut, cutStyle.color}].push_back(face.boundary);
       if (hides) AddRegion(near_ ? ClipFaceBoundary(face.boundary, cut, *near_) : face.boundary, cut.plane);
     }
@@ -432,7 +295,7 @@ class SheetBuilder {
   void AddCutFaces(Sheet& sheet) {
     for (const auto& [key, faces] : cutFaces_) {
       const Cut& cut = cuts_[key.cut];
-      const Style style = CutStyle({key.layer, key.color, StrokeKind::Edge}, cut.cutType);
+      const StrokeStyle style = CutStyle({key.layer, key.color, StrokeKind::Edge}, cut.cutType);
       const UnitedCutFaces united = UniteCutFaces(faces, cut.plane, DepthTolerance());
       for (const Segment3& segment : united.outline) AddSegment(segment, style, static_cast<std::uint32_t>(ignored_.size()));
       if (style.kind != StrokeKind::Cut || !SeesCutFace(cut.plane)) continue;
@@ -480,7 +343,7 @@ class SheetBuilder {
   }
 
   // A line: what the cuts keep of it.
-  void AddLine(Segment3 segment, Style style) {
+  void Line(Segment3 segment, StrokeStyle style) override {
     if (!IsFinite(segment.a) || !IsFinite(segment.b)) return;
     Measure(segment.a);
     Measure(segment.b);
@@ -488,7 +351,7 @@ class SheetBuilder {
   }
 
   // What the cuts keep of a segment lying on the faces ignored_[ignoredFirst, end).
-  void AddCutSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+  void AddCutSegment(Segment3 segment, StrokeStyle style, std::uint32_t ignoredFirst) {
     for (const Cut& cut : cuts_) {
       auto kept = ClipSegment(segment, cut.plane);
       if (!kept) {
@@ -502,7 +365,7 @@ class SheetBuilder {
 
   // A line, a section outline or a piece of an outline or intersection, cut already: what lies
   // in front of the near plane, projected.
-  void AddSegment(Segment3 segment, Style style, std::uint32_t ignoredFirst) {
+  void AddSegment(Segment3 segment, StrokeStyle style, std::uint32_t ignoredFirst) {
     if (near_) {
       auto kept = ClipSegment(segment, *near_);
       if (!kept) {
@@ -555,7 +418,7 @@ class SheetBuilder {
   // lines on faces hidden whole are not looked for.
   void EmitStrokes(Sheet& sheet) {
     const ScreenTolerance tolerance = Tolerance();
-    const auto emit = [&](const ScreenEdge& edge, Style style, const Interval& part) {
+    const auto emit = [&](const ScreenEdge& edge, StrokeStyle style, const Interval& part) {
       sheet.strokes.push_back({PointAt(edge, part.from), PointAt(edge, part.to), style.layer, style.color, style.kind});
     };
     std::optional<HiddenLines> hiddenLines;
@@ -576,7 +439,7 @@ class SheetBuilder {
             pending.behind ? std::vector<Interval>{} : hiddenLines->VisibleParts(edge, ignored, scratch);
         for (const Interval& part : visible) emit(edge, pending.style, part);
         if (!drawHidden_) continue;
-        const Style hidden{pending.style.layer, pending.style.color, StrokeKind::Hidden};
+        const StrokeStyle hidden{pending.style.layer, pending.style.color, StrokeKind::Hidden};
         for (const Interval& part : Complement(visible, tolerance.flat / length)) emit(edge, hidden, part);
       }
     }
@@ -585,13 +448,11 @@ class SheetBuilder {
   }
 
   const Drawing& drawing_;
+  const GenerateOptions& options_;
+  GenerationNotes* notes_;
   Projection projection_;
   bool hide_;
   bool drawHidden_;
-  bool drawBlockTexts_;
-  double unitsPerMetre_;
-  GenerationNotes* notes_;
-  std::size_t placedBlocks_ = 0;
   std::vector<Cut> cuts_;
   std::optional<ClipPlane> near_;
   double creaseCosine_;

@@ -6,24 +6,12 @@
 #include <optional>
 
 #include "workbench/draft/dimension_drawing.h"
+#include "workbench/draft/placed_entities.h"
 #include "workbench/draft/text_labels.h"
 #include "workbench/draft/welded_mesh.h"
 
 namespace wb::draft {
 namespace {
-
-// Height of texts and dimension values that give none, in metres.
-constexpr double kDefaultTextHeight = 0.25;
-
-struct Style {
-  std::uint8_t layer;
-  std::uint8_t color;
-};
-
-Style StyleOf(const Entity& entity) {
-  const std::uint8_t color = entity.header.bytes[host::kHeaderColor];
-  return {entity.header.bytes[host::kHeaderLayer], color == 0 ? std::uint8_t{7} : color};
-}
 
 class Carrier {
  public:
@@ -41,7 +29,7 @@ class Carrier {
   }
 
   void Add(const Entity& entity) {
-    const Style style = StyleOf(entity);
+    const StrokeStyle style = EntityStyle(entity);
     if (const std::optional<TextEntity> text = ReadTextEntity(entity, defaultHeight_)) {
       if (!Sane({text->at}, entity) || !Kept(text->at)) return;
       if (auto label = ProjectedLabel(*text, projection_, style.layer, style.color)) sheet_.labels.push_back(*label);
@@ -99,7 +87,7 @@ class Carrier {
 
   // What the cuts keep of a segment; segments reaching behind the eye's near limit are left out
   // rather than drawn through it.
-  void AddStroke(Vec3 a, Vec3 b, Style style) {
+  void AddStroke(Vec3 a, Vec3 b, StrokeStyle style) {
     if (!IsFinite(a) || !IsFinite(b)) return;
     Segment3 segment{a, b};
     for (const ClipPlane& plane : cuts_) {

@@ -81,13 +81,7 @@ class FaceCollector {
   }
 
   std::vector<ShadedFace> Collect() {
-    std::vector<bool> member(drawing_.slots.size() + 1, false);
-    for (const Entity& entity : drawing_.slots) {
-      if (!entity.Alive() || entity.Type() != host::kTypeBlock) continue;
-      for (const host::EntityHandle handle : entity.members) {
-        if (handle > 0 && static_cast<std::size_t>(handle) < member.size()) member[static_cast<std::size_t>(handle)] = true;
-      }
-    }
+    const std::vector<bool> member = drawing_.BlockMembers();
     for (const Entity& entity : drawing_.slots) {
       if (Shown(entity) && !member[static_cast<std::size_t>(entity.handle)]) Add(entity, kIdentity, 0);
     }
