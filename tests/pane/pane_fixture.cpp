@@ -11,6 +11,7 @@
 #include "samples/sample_drawing.h"
 #include "shell/pane_instance.h"
 #include "shell/plugin_exports.h"
+#include "tests/pane/pane_calls.h"
 
 namespace {
 
@@ -130,15 +131,7 @@ std::vector<std::int32_t> PaneTest::Longs(const wb::Entity& entity, const char* 
   return value != nullptr ? value->longs : std::vector<std::int32_t>{};
 }
 
-std::vector<std::string> PaneTest::PaneCalls() {
-  std::vector<std::string> calls;
-  for (const wb::JournalEntry& entry : Bench().GetJournal().Entries()) {
-    if (entry.kind != wb::JournalEntry::Kind::HostCall) continue;
-    if (entry.name.starts_with("CPaneManager::")) calls.push_back(entry.name + " " + std::to_string(entry.code));
-    if (entry.name.starts_with("SetCameraManager")) calls.push_back(entry.name);
-  }
-  return calls;
-}
+std::vector<std::string> PaneTest::PaneCalls() { return pane_calls::PaneCalls(Bench()); }
 
 HWND PaneTest::PaneWindow() const {
   for (const HWND child : framework::GetChildren(frame_->m_hWnd)) {

@@ -20,6 +20,7 @@
 #include "framework/window_system.h"
 #include "samples/sample_model.h"
 #include "shell/host/argument_blocks.h"
+#include "tests/pane/pane_calls.h"
 #include "tests/record_layout/record_layout.h"
 #include "tests/windows/journey_checks.h"
 #include "tests/windows/pane_build_2d.h"
@@ -98,16 +99,7 @@ std::vector<bool> SectionSymbolsHidden() {
   return hidden;
 }
 
-// The pane manager's calls (with the pane id) and the camera manager's switches, in order.
-std::vector<std::string> PaneCalls() {
-  std::vector<std::string> calls;
-  for (const wb::JournalEntry& entry : Bench().GetJournal().Entries()) {
-    if (entry.kind != wb::JournalEntry::Kind::HostCall) continue;
-    if (entry.name.starts_with("CPaneManager::")) calls.push_back(entry.name + " " + std::to_string(entry.code));
-    if (entry.name.starts_with("SetCameraManager")) calls.push_back(entry.name);
-  }
-  return calls;
-}
+std::vector<std::string> PaneCalls() { return pane_calls::PaneCalls(Bench()); }
 
 // The cameras ticked for 2D, the sections' own among them: one 2D drawing each.
 int TickedViews() {
